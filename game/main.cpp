@@ -1,0 +1,8 @@
+// The game program: the host entry runs the game's DOS-style main on the emulated PC.
+#include "game/zfdk.h"
+#include "platform/entry/run.h"
+
+int main(int argc, char** argv) {
+    return pc::run_program(argc, argv, {"zfdk", "a mouse shooting game for the 320x200 VGA screen"},
+                           zfdk::zfdk_main);
+}

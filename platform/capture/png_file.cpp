@@ -1,0 +1,200 @@
+// Indexed PNG writing and reading with libpng. The picture is encoded in memory first, so the
+// file itself is one plain write to a temporary name, then fsync and rename: any failure
+// leaves the old file (or none) in place and names the system's cause.
+#include "platform/capture/png_file.h"
+
+#include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/machine/picture.h"
+
+namespace pc {
+namespace {
+
+// libpng reports a failure here: the message is kept and control jumps back to the caller's
+// setjmp. Only trivially destructible frames lie between the two.
+struct PngFailure {
+    std::jmp_buf jump;
+    char message[160];
+};
+
+void on_png_error(png_structp png, png_const_charp message) {
+    auto* failure = static_cast<PngFailure*>(png_get_error_ptr(png));
+    std::snprintf(failure->message, sizeof failure->message, "%s", message);
+    std::longjmp(failure->jump, 1);
+}
+
+void on_png_warning(png_structp, png_const_charp) {}
+
+void append_bytes(png_structp png, png_bytep data, size_t size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + size);
+}
+
+void no_flush(png_structp) {}
+
+bool encode(const uint8_t* indices, int width, int height, const std::array<uint8_t, 768>& dac,
+            std::vector<uint8_t>& out, PngFailure& failure) {
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, on_png_error, on_png_warning);
+    png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
+    if (info == nullptr) {
+        png_destroy_write_struct(&png, nullptr);
+        std::snprintf(failure.message, sizeof failure.message, "%s", "out of memory");
+        return false;
+    }
+    if (setjmp(failure.jump)) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_color colours[256];
+    for (int k = 0; k < 256; ++k) {
+        colours[k].red = expand6(dac[3 * k]);
+        colours[k].green = expand6(dac[3 * k + 1]);
+        colours[k].blue = expand6(dac[3 * k + 2]);
+    }
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, info, colours, 256);
+    png_set_write_fn(png, &out, append_bytes, no_flush);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+        png_write_row(png, indices + static_cast<size_t>(y) * static_cast<size_t>(width));
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+bool decode(FILE* file, std::vector<uint8_t>& indices, int& width, int& height,
+            std::array<uint8_t, 768>& rgb8, PngFailure& failure) {
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, &failure, on_png_error, on_png_warning);
+    png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
+    if (info == nullptr) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        std::snprintf(failure.message, sizeof failure.message, "%s", "out of memory");
+        return false;
+    }
+    if (setjmp(failure.jump)) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_init_io(png, file);
+    png_read_info(png, info);
+    if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE ||
+        png_get_bit_depth(png, info) != 8) {
+        png_error(png, "not an 8-bit indexed PNG");
+    }
+    width = static_cast<int>(png_get_image_width(png, info));
+    height = static_cast<int>(png_get_image_height(png, info));
+    png_colorp colours = nullptr;
+    int count = 0;
+    png_get_PLTE(png, info, &colours, &count);
+    rgb8.fill(0);
+    for (int k = 0; k < count && k < 256; ++k) {
+        rgb8[3 * k] = colours[k].red;
+        rgb8[3 * k + 1] = colours[k].green;
+        rgb8[3 * k + 2] = colours[k].blue;
+    }
+    indices.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    const int passes = png_set_interlace_handling(png);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < height; ++y) {
+            png_read_row(png, indices.data() + static_cast<size_t>(y) * width, nullptr);
+        }
+    }
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+bool write_all(int fd, const std::vector<uint8_t>& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n == 0) {
+            errno = EIO;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The permissions a newly created file gets (mkstemp alone would leave it private).
+mode_t new_file_mode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool fail(std::string& error, const std::string& path, const char* cause) {
+    error = "cannot write " + path + ": " + cause;
+    return false;
+}
+
+}  // namespace
+
+bool write_indexed_png(const std::string& path, const uint8_t* indices, int width, int height,
+                       const std::array<uint8_t, 768>& dac, std::string& error) {
+    if (width <= 0 || height <= 0) {
+        return fail(error, path, "empty picture");
+    }
+    std::vector<uint8_t> bytes;
+    PngFailure failure{};
+    if (!encode(indices, width, height, dac, bytes, failure)) {
+        return fail(error, path, failure.message);
+    }
+    std::string temp = path + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        return fail(error, path, std::strerror(errno));
+    }
+    bool ok = write_all(fd, bytes) && ::fchmod(fd, new_file_mode()) == 0 && ::fsync(fd) == 0;
+    int cause = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        cause = errno;
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        cause = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return fail(error, path, std::strerror(cause));
+    }
+    return true;
+}
+
+bool read_indexed_png(const std::string& path, std::vector<uint8_t>& indices, int& width,
+                      int& height, std::array<uint8_t, 768>& rgb8, std::string& error) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        error = "cannot read " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    PngFailure failure{};
+    const bool ok = decode(file, indices, width, height, rgb8, failure);
+    std::fclose(file);
+    if (!ok) {
+        error = "cannot read " + path + ": " + failure.message;
+    }
+    return ok;
+}
+
+}  // namespace pc

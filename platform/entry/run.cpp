@@ -1,0 +1,157 @@
+// The program's entry on the host: parses the options, checks every file and folder before
+// anything runs, picks the window or the headless backend, wires scripted input, recording
+// and capture, runs the DOS-style main and maps its end to an exit status.
+#include "platform/entry/run.h"
+
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "platform/headless/frame_capture.h"
+#include "platform/machine/host.h"
+#include "platform/machine/input_event.h"
+#include "platform/machine/machine.h"
+#ifdef ZFDK_WINDOW
+#include "platform/sdl2/window_host.h"
+#endif
+
+namespace pc {
+namespace {
+
+constexpr int kBadUsage = 2;
+constexpr int kFailure = 1;
+
+struct Options {
+    bool headless = false;
+    std::string input;
+    std::string record;
+    std::string frames;
+    std::string gif;
+    int scale = 0;
+    bool fullscreen = false;
+    bool no_aspect = false;
+};
+
+// Closes the recording when the program ends, however it ends.
+struct Recording {
+    std::FILE* file = nullptr;
+    ~Recording() {
+        if (file != nullptr) {
+            std::fclose(file);
+        }
+    }
+};
+
+int fail(const std::string& message, int status) {
+    std::cerr << message << '\n';
+    return status;
+}
+
+bool load_script(const std::string& path, std::vector<InputEvent>& events, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot read: " + std::strerror(errno);
+        return false;
+    }
+    return parse_input(in, path, events, error);
+}
+
+}  // namespace
+
+int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)()) {
+    Options o;
+    CLI::App app{info.summary, info.name};
+    app.add_flag("--headless", o.headless, "No window and no waiting: the clock is virtual");
+    app.add_option("--input", o.input, "Take mouse and keys from FILE instead of the player")
+        ->type_name("FILE");
+    app.add_option("--record-input", o.record, "Write the player's input to FILE for replay")
+        ->type_name("FILE");
+    app.add_option("--frames", o.frames, "Write every shown picture as DIR/000001.png, ...")
+        ->type_name("DIR");
+    app.add_option("--gif", o.gif, "Write the shown pictures as one animated GIF")
+        ->type_name("FILE");
+    app.add_option("--scale", o.scale, "Whole-number window scale")->check(CLI::Range(1, 16));
+    app.add_flag("--fullscreen", o.fullscreen, "Start fullscreen");
+    app.add_flag("--no-aspect", o.no_aspect, "Square pixels instead of the 4:3 VGA picture");
+    app.set_version_flag("--version", std::string(info.name) + " 1.0.0");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int status = app.exit(e);
+        return status == 0 ? 0 : kBadUsage;
+    }
+
+    reset_machine();
+    std::string error;
+    std::vector<InputEvent> script;
+    if (!o.input.empty() && !load_script(o.input, script, error)) {
+        return fail(error, kBadUsage);
+    }
+    Recording recording;
+    if (!o.record.empty()) {
+        recording.file = std::fopen(o.record.c_str(), "w");
+        if (recording.file == nullptr) {
+            return fail(o.record + ": cannot write: " + std::strerror(errno), kFailure);
+        }
+    }
+    if (!o.frames.empty() && !capture_frames_to(o.frames, error)) {
+        return fail(error, kFailure);
+    }
+    if (!o.gif.empty() && !capture_gif_to(o.gif, error)) {
+        return fail(error, kFailure);
+    }
+
+    std::unique_ptr<Host> window;
+    if (o.headless) {
+        set_script(std::move(script));  // no --input: a key wait ends the run
+    } else {
+#ifdef ZFDK_WINDOW
+        WindowOptions w;
+        w.scale = o.scale;
+        w.fullscreen = o.fullscreen;
+        w.aspect = !o.no_aspect;
+        w.live_input = o.input.empty();
+        window = make_window_host(w, error);
+        if (!window) {
+            return fail(error, kFailure);
+        }
+        if (!o.input.empty()) {
+            set_script(std::move(script));
+        }
+        machine().idle_limit_ms = 0;  // a person watches: the picture stays until closed
+        set_host(window.get());
+#else
+        return fail(std::string(info.name) + ": built without a window; run with --headless",
+                    kFailure);
+#endif
+    }
+    if (recording.file != nullptr) {
+        // Each event is on disk as soon as it happens, so a hard stop loses nothing.
+        set_recorder([file = recording.file](const InputEvent& event) {
+            std::fprintf(file, "%s\n", format_input(event).c_str());
+            std::fflush(file);
+        });
+    }
+
+    int status = 0;
+    try {
+        dos_main();
+    } catch (const Stop& stop) {
+        std::cout.flush();
+        std::cerr << info.name << ": " << stop.message << '\n';
+        status = stop.status;
+    }
+    if (!finish_capture(error)) {
+        std::cerr << error << '\n';
+        status = status == 0 ? kFailure : status;
+    }
+    set_host(nullptr);
+    set_recorder(nullptr);
+    return status;
+}
+
+}  // namespace pc

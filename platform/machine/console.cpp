@@ -1,0 +1,96 @@
+// Console and clock services: the key wait, the pending-key test, text output and the
+// millisecond delay. A picture is shown just before every wait. The clock moves only by
+// delays, key waits and retrace waits.
+#include <cstdio>
+#include <cstring>
+
+#include "platform/machine/host.h"
+#include "platform/machine/machine.h"
+#include "platform/pc.h"
+
+namespace pc {
+namespace {
+
+constexpr uint8_t kEscape = 27;
+
+// Scripted key wait: the clock jumps to the next key press, applying everything before it.
+void wait_for_scripted_key(Machine& m) {
+    size_t k = m.script_next;
+    while (k < m.script.size() && m.script[k].kind != InputEvent::Kind::Key) {
+        ++k;
+    }
+    if (k == m.script.size()) {
+        throw Stop{3, "input ended while waiting for a key"};
+    }
+    const uint64_t target = m.script[k].time;
+    if (host() != nullptr) {
+        host()->sleep(static_cast<uint32_t>(target - m.clock_ms));
+    }
+    if (m.quitting) {
+        return;
+    }
+    m.clock_ms = target;
+    sync();
+}
+
+// Live key wait: real time passes on the clock until the host delivers a key.
+void wait_for_live_key(Machine& m) {
+    while (m.keys.empty() && !m.quitting) {
+        m.clock_ms += host()->wait_for_input();
+        m.last_take_in_ms = m.clock_ms;
+        host()->take_in_pending();
+    }
+}
+
+}  // namespace
+
+int getch() {
+    Machine& m = machine();
+    sync();
+    if (m.keys.empty() && !m.quitting) {
+        show_picture();
+        if (m.scripted) {
+            wait_for_scripted_key(m);
+        } else if (host() != nullptr && host()->live()) {
+            wait_for_live_key(m);
+        } else {
+            throw Stop{3, "input ended while waiting for a key"};
+        }
+    }
+    if (m.keys.empty()) {
+        return kEscape;  // leaving: every wait is answered so the program runs to its end
+    }
+    const uint8_t code = m.keys.front();
+    m.keys.pop_front();
+    return code;
+}
+
+int kbhit() {
+    Machine& m = machine();
+    sync();
+    return (m.quitting || !m.keys.empty()) ? 1 : 0;
+}
+
+void console_write(const char* text) {
+    std::fwrite(text, 1, std::strlen(text), stdout);
+    std::fflush(stdout);
+}
+
+void delay(uint16_t ms) {
+    Machine& m = machine();
+    sync();
+    show_picture();
+    if (host() != nullptr && !m.quitting) {
+        host()->sleep(ms);
+    }
+    m.clock_ms += ms;
+    const bool idle = m.scripted && m.script_next == m.script.size() &&
+                      (host() == nullptr || !host()->live());
+    const uint64_t last = m.script.empty() ? 0 : m.script.back().time;
+    if (idle && m.idle_limit_ms != 0 && m.clock_ms > last + m.idle_limit_ms) {
+        throw Stop{3, "input ended: no event for " + std::to_string(m.idle_limit_ms) +
+                          " ms while the program ran on"};
+    }
+}
+
+}  // namespace pc

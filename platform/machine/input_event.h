@@ -1,0 +1,28 @@
+// Input events and the text format of input files (shared by --input and --record-input):
+// one event per line, "TIME mouse X Y", "TIME buttons B" or "TIME key C [C ...]", with '#'
+// comments and blank lines ignored, TIME in milliseconds of the platform clock.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace pc {
+
+struct InputEvent {
+    enum class Kind { Mouse, Buttons, Key };
+    uint64_t time = 0;
+    Kind kind = Kind::Mouse;
+    int32_t x = 0;               // Mouse: driver position; Buttons: the bits in x
+    int32_t y = 0;
+    std::vector<uint8_t> codes;  // Key: the codes one key press delivers
+};
+
+// Reads a whole input file. On the first bad line returns false with "NAME:LINE: cause".
+bool parse_input(std::istream& in, const std::string& name, std::vector<InputEvent>& events,
+                 std::string& error);
+// One event as a line of the input format, without the line feed.
+std::string format_input(const InputEvent& event);
+
+}  // namespace pc

@@ -1,0 +1,113 @@
+// The machine's state and its timeline: the platform clock, scripted and live input, the
+// recorder and the show listeners. Host input is taken in only at the first platform call
+// after the clock has moved, so that a recording stamped with the clock replays exactly: a
+// replayed event is applied at the first call that sees its time, which is the call that took
+// it in.
+#include "platform/machine/machine.h"
+
+#include <algorithm>
+
+#include "platform/machine/host.h"
+
+namespace pc {
+namespace {
+
+Machine g_machine;
+Host* g_host = nullptr;
+std::function<void(const InputEvent&)> g_recorder;
+std::vector<std::function<void(const Machine&)>> g_show_listeners;
+
+void record(const InputEvent& event) {
+    if (g_recorder) {
+        g_recorder(event);
+    }
+}
+
+}  // namespace
+
+Machine& machine() {
+    return g_machine;
+}
+
+void reset_machine() {
+    g_machine = Machine{};
+    g_host = nullptr;
+    g_recorder = nullptr;
+    g_show_listeners.clear();
+}
+
+void set_host(Host* host) {
+    g_host = host;
+}
+
+Host* host() {
+    return g_host;
+}
+
+void set_script(std::vector<InputEvent> events) {
+    g_machine.script = std::move(events);
+    g_machine.script_next = 0;
+    g_machine.scripted = true;
+}
+
+void set_recorder(std::function<void(const InputEvent&)> recorder) {
+    g_recorder = std::move(recorder);
+}
+
+void add_show_listener(std::function<void(const Machine&)> listener) {
+    g_show_listeners.push_back(std::move(listener));
+}
+
+void apply_event(Machine& m, const InputEvent& event) {
+    switch (event.kind) {
+        case InputEvent::Kind::Mouse:
+            m.mouse.x = static_cast<int16_t>(
+                std::clamp<int32_t>(event.x, m.mouse.min_x, m.mouse.max_x));
+            m.mouse.y = static_cast<int16_t>(
+                std::clamp<int32_t>(event.y, m.mouse.min_y, m.mouse.max_y));
+            break;
+        case InputEvent::Kind::Buttons:
+            m.mouse.buttons = static_cast<uint16_t>(event.x & 7);
+            break;
+        case InputEvent::Kind::Key:
+            m.keys.insert(m.keys.end(), event.codes.begin(), event.codes.end());
+            break;
+    }
+}
+
+void take_in(InputEvent event) {
+    event.time = g_machine.clock_ms;
+    apply_event(g_machine, event);
+    record(event);
+}
+
+void request_quit() {
+    g_machine.quitting = true;
+}
+
+void sync() {
+    Machine& m = g_machine;
+    if (g_host != nullptr && m.clock_ms != m.last_take_in_ms) {
+        m.last_take_in_ms = m.clock_ms;
+        g_host->take_in_pending();
+    }
+    while (m.script_next < m.script.size() && m.script[m.script_next].time <= m.clock_ms) {
+        const InputEvent& event = m.script[m.script_next++];
+        apply_event(m, event);
+        record(event);
+    }
+}
+
+void show_picture() {
+    if (g_machine.mode != kGraphicsMode) {
+        return;
+    }
+    for (const auto& listener : g_show_listeners) {
+        listener(g_machine);
+    }
+    if (g_host != nullptr) {
+        g_host->present(g_machine);
+    }
+}
+
+}  // namespace pc

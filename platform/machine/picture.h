@@ -1,0 +1,29 @@
+// The picture as the player sees it: the 320 x 200 video bytes with the driver's graphics
+// cursor laid over them (never written into video memory), and its conversion to 32-bit
+// colour through the colour registers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace pc {
+
+struct Machine;
+
+constexpr int kScreenWidth = 320;
+constexpr int kScreenHeight = 200;
+using Picture = std::array<uint8_t, kScreenWidth * kScreenHeight>;
+
+// Video bytes 0 ... 63 999 with the graphics cursor composited while it is shown.
+void compose_picture(const Machine& m, Picture& out);
+// One 6-bit colour component as 8 bits: (v << 2) | (v >> 4).
+constexpr uint8_t expand6(uint8_t v) {
+    return static_cast<uint8_t>((v << 2) | (v >> 4));
+}
+// The 256 registers as 0xFFRRGGBB.
+void palette_argb(const std::array<uint8_t, 768>& dac, std::array<uint32_t, 256>& out);
+// Index pixels to 0xFFRRGGBB pixels through a palette made by palette_argb.
+void indices_to_argb(const uint8_t* indices, const std::array<uint32_t, 256>& argb,
+                     uint32_t* out, int count);
+
+}  // namespace pc

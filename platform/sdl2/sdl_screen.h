@@ -1,0 +1,43 @@
+// The window's drawing side: an SDL window and renderer showing the 320 x 200 picture,
+// scaled with sharp pixel edges (nearest neighbour to a whole multiple, then filtered to the
+// final size) and letterboxed in black. No vsync: presenting must not lengthen a wait.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/machine/picture.h"
+#include "platform/sdl2/view_geometry.h"
+#include "platform/sdl2/window_host.h"
+
+namespace pc {
+
+struct Screen {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* picture = nullptr;  // 320 x 200, scaled with nearest neighbour
+    SDL_Texture* sharp = nullptr;    // 320k x 200k render target, filtered to the final size
+    int sharp_k = 0;
+    bool aspect = true;
+    std::array<uint32_t, kScreenWidth * kScreenHeight> argb{};  // the picture to show
+};
+
+// Creates the window (hidden) and its renderer; false with SDL's reason in `error`.
+bool open_screen(Screen& s, const WindowOptions& options, std::string& error);
+// Destroys textures, renderer and window.
+void close_screen(Screen& s);
+// Shows (and raises) or hides the window.
+void show_screen(Screen& s, bool shown);
+// Draws `argb` into the letterboxed picture area and presents it.
+void draw_screen(Screen& s);
+// Switches between a window and fullscreen on the desktop's own resolution.
+void toggle_fullscreen(Screen& s);
+// The picture area in output pixels.
+ViewRect screen_picture_rect(const Screen& s);
+// Output pixels per window point (above 1 on high-density displays).
+double screen_pixels_per_point(const Screen& s);
+
+}  // namespace pc

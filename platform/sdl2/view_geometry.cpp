@@ -1,0 +1,70 @@
+// Window scale, letterbox and pointer arithmetic for the window backend. The pointer maps by
+// the centre of the window pixel under it, so that with 4 driver units per picture pixel the
+// game's crosshair (driver x / 4) sits exactly under the pointer's picture pixel.
+#include "platform/sdl2/view_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/machine/picture.h"
+
+namespace pc {
+
+int picture_view_height(bool aspect) {
+    return aspect ? 240 : kScreenHeight;
+}
+
+int fit_scale(int usable_w, int usable_h, bool aspect) {
+    const int k = std::min(usable_w / kScreenWidth, usable_h / picture_view_height(aspect));
+    return std::max(k, 2);
+}
+
+ViewRect window_size(int scale, bool aspect) {
+    return {0, 0, kScreenWidth * scale, picture_view_height(aspect) * scale};
+}
+
+ViewRect letterbox(int out_w, int out_h, bool aspect) {
+    const int64_t shape_w = kScreenWidth;
+    const int64_t shape_h = picture_view_height(aspect);
+    ViewRect r;
+    if (out_w * shape_h >= out_h * shape_w) {
+        // Wider than the picture: full height, bars left and right.
+        r.h = out_h;
+        r.w = static_cast<int>((out_h * shape_w + shape_h / 2) / shape_h);
+    } else {
+        r.w = out_w;
+        r.h = static_cast<int>((out_w * shape_h + shape_w / 2) / shape_w);
+    }
+    r.x = (out_w - r.w) / 2;
+    r.y = (out_h - r.h) / 2;
+    return r;
+}
+
+int sharp_factor(const ViewRect& rect, int max_texture_w, int max_texture_h) {
+    const int want = std::max((rect.w + kScreenWidth - 1) / kScreenWidth,
+                              (rect.h + kScreenHeight - 1) / kScreenHeight);
+    int room = want;
+    if (max_texture_w > 0) {
+        room = std::min(room, max_texture_w / kScreenWidth);
+    }
+    if (max_texture_h > 0) {
+        room = std::min(room, max_texture_h / kScreenHeight);
+    }
+    return std::max(1, room);
+}
+
+double pointer_fraction(int pos, double pixels_per_point, int origin, int extent) {
+    if (extent <= 0) {
+        return 0.0;
+    }
+    const double centre = (pos + 0.5) * pixels_per_point;
+    return std::clamp((centre - origin) / extent, 0.0, 1.0);
+}
+
+int16_t driver_units(double frac, int16_t lo, int16_t hi) {
+    const int32_t span = int32_t{hi} - lo;
+    const auto steps = static_cast<int32_t>(std::floor(frac * span));
+    return static_cast<int16_t>(lo + std::clamp(steps, 0, std::max(span - 1, 0)));
+}
+
+}  // namespace pc

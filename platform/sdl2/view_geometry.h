@@ -1,0 +1,37 @@
+// Where the 320 x 200 picture goes in a window and where the pointer falls on it: the window
+// scale, the letterboxed picture rectangle, the factor of the sharp intermediate picture and
+// the pointer's place in mouse-driver units. Plain arithmetic, no SDL.
+#pragma once
+
+#include <cstdint>
+
+namespace pc {
+
+// A rectangle of output pixels (or a size, with x and y 0).
+struct ViewRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
+// Height the 200 rows take at width 320: 240 shown at 4:3 (pixels 1.2 times as tall), else 200.
+int picture_view_height(bool aspect);
+// Largest whole-number scale whose window fits the usable desktop area, never below 2.
+int fit_scale(int usable_w, int usable_h, bool aspect);
+// Window size at a whole-number scale.
+ViewRect window_size(int scale, bool aspect);
+// The largest rectangle of the picture's shape centred in an output of out_w x out_h.
+ViewRect letterbox(int out_w, int out_h, bool aspect);
+// Whole-number factor k for the nearest-neighbour 320k x 200k picture that is then filtered
+// down to `rect`: the smallest with no upscaling left for the filter, within the texture limits
+// (0: no limit).
+int sharp_factor(const ViewRect& rect, int max_texture_w, int max_texture_h);
+// Place of a pointer coordinate (window points) on the picture span [origin, origin + extent)
+// of output pixels, as a fraction clamped to 0 ... 1; the pointer pixel's centre counts.
+double pointer_fraction(int pos, double pixels_per_point, int origin, int extent);
+// Driver units for a fraction of the picture within the range lo ... hi: lo + floor(frac *
+// (hi - lo)), never reaching hi.
+int16_t driver_units(double frac, int16_t lo, int16_t hi);
+
+}  // namespace pc

@@ -1,0 +1,330 @@
+// The window backend as the machine's host. Every SDL event is fetched at once: quitting,
+// exposure, resizing and the window's own keys are handled on arrival, while the player's
+// input waits in a queue of its own until the machine takes it in. So waits can block on SDL
+// without spinning on input nobody has taken yet.
+#include "platform/sdl2/window_host.h"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <thread>
+
+#include "platform/machine/machine.h"
+#include "platform/sdl2/key_map.h"
+#include "platform/sdl2/screenshot.h"
+#include "platform/sdl2/sdl_screen.h"
+
+namespace pc {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Millis = std::chrono::duration<double, std::milli>;
+
+// Longest block in a key wait, so a quit requested from outside SDL (Ctrl+C) is seen soon.
+constexpr int kWaitSliceMs = 50;
+
+uint16_t button_bit(uint8_t sdl_button) {
+    switch (sdl_button) {
+        case SDL_BUTTON_LEFT:
+            return 1;
+        case SDL_BUTTON_RIGHT:
+            return 2;
+        case SDL_BUTTON_MIDDLE:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+InputEvent key_event(std::vector<uint8_t> codes) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Key;
+    e.codes = std::move(codes);
+    return e;
+}
+
+class WindowHost final : public Host {
+public:
+    explicit WindowHost(const WindowOptions& options) : options_(options) {}
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+    ~WindowHost() override {
+        close_screen(screen_);
+        SDL_Quit();
+    }
+
+    bool open(std::string& error) {
+        return open_screen(screen_, options_, error);
+    }
+
+    void take_in_pending() override {
+        pump(0);
+        bool moved = false;
+        int motion_x = 0;
+        int motion_y = 0;
+        for (const SDL_Event& e : input_) {
+            if (e.type == SDL_MOUSEMOTION) {
+                // Only the last of a run of moves matters: the driver keeps one position.
+                moved = true;
+                motion_x = e.motion.x;
+                motion_y = e.motion.y;
+                continue;
+            }
+            if (moved) {
+                take_in(pointer_event(motion_x, motion_y));
+                moved = false;
+            }
+            deliver(e);
+        }
+        if (moved) {
+            take_in(pointer_event(motion_x, motion_y));
+        }
+        input_.clear();
+    }
+
+    void present(const Machine& m) override {
+        compose_picture(m, shown_);
+        shown_dac_ = m.dac;
+        std::array<uint32_t, 256> colours{};
+        palette_argb(m.dac, colours);
+        indices_to_argb(shown_.data(), colours, screen_.argb.data(),
+                        static_cast<int>(shown_.size()));
+        draw_screen(screen_);
+    }
+
+    void sleep(uint32_t ms) override {
+        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ms);
+        while (!machine().quitting) {
+            const double left = Millis(deadline - Clock::now()).count();
+            if (left <= 0.0) {
+                break;
+            }
+            if (left < 1.0) {
+                // SDL waits in whole milliseconds; the last fraction is slept exactly.
+                std::this_thread::sleep_until(deadline);
+                pump(0);
+            } else {
+                pump(static_cast<int>(left));
+            }
+        }
+    }
+
+    uint32_t wait_for_input() override {
+        if (!options_.live_input) {
+            return 0;
+        }
+        const Clock::time_point start = Clock::now();
+        pump(0);
+        while (input_.empty() && !machine().quitting) {
+            pump(kWaitSliceMs);
+        }
+        const double passed = Millis(Clock::now() - start).count() + wait_carry_ms_;
+        const double whole = std::floor(passed);
+        wait_carry_ms_ = passed - whole;
+        return static_cast<uint32_t>(whole);
+    }
+
+    bool live() const override {
+        return options_.live_input;
+    }
+
+    void mode_changed(const Machine& m) override {
+        const bool graphics = m.mode == kGraphicsMode;
+        if (graphics != shown_window_) {
+            show_screen(screen_, graphics);
+            shown_window_ = graphics;
+        }
+        if (graphics) {
+            present(m);
+        }
+    }
+
+private:
+    // Waits up to `timeout_ms` for an event (0: no wait), then handles everything pending.
+    void pump(int timeout_ms) {
+        SDL_Event e;
+        if (timeout_ms > 0 && SDL_WaitEventTimeout(&e, timeout_ms) != 0) {
+            handle(e);
+        }
+        while (SDL_PollEvent(&e) != 0) {
+            handle(e);
+        }
+    }
+
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                request_quit();
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    request_quit();
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    redraw();
+                }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+                redraw();
+                break;
+            case SDL_KEYDOWN:
+                handle_key(e);
+                break;
+            case SDL_MOUSEMOTION:
+                update_pointer_visibility(e.motion.x, e.motion.y);
+                queue_input(e);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_TEXTINPUT:
+                queue_input(e);
+                break;
+            default:
+                break;
+        }
+    }
+
+    void handle_key(const SDL_Event& e) {
+        switch (key_role(e.key.keysym.sym, e.key.keysym.mod)) {
+            case KeyRole::Screenshot:
+                if (e.key.repeat == 0) {
+                    screenshot();
+                }
+                break;
+            case KeyRole::ToggleFullscreen:
+                if (e.key.repeat == 0) {
+                    toggle_fullscreen(screen_);
+                    redraw();
+                }
+                break;
+            case KeyRole::Program:
+                if (!dos_key_codes(e.key.keysym.sym, e.key.keysym.mod).empty()) {
+                    queue_input(e);
+                }
+                break;
+        }
+    }
+
+    void queue_input(const SDL_Event& e) {
+        if (options_.live_input) {
+            input_.push_back(e);
+        }
+    }
+
+    void deliver(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                const uint16_t bit = button_bit(e.button.button);
+                buttons_ = e.type == SDL_MOUSEBUTTONDOWN ? (buttons_ | bit) : (buttons_ & ~bit);
+                InputEvent b;
+                b.kind = InputEvent::Kind::Buttons;
+                b.x = buttons_;
+                take_in(b);
+                break;
+            }
+            case SDL_KEYDOWN:
+                take_in(key_event(dos_key_codes(e.key.keysym.sym, e.key.keysym.mod)));
+                break;
+            case SDL_TEXTINPUT:
+                for (uint8_t code : dos_text_codes(e.text.text)) {
+                    take_in(key_event({code}));
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    // The pointer in the driver's current ranges, by its place over the letterboxed picture.
+    InputEvent pointer_event(int x, int y) const {
+        const MouseDriver& d = machine().mouse;
+        const ViewRect r = screen_picture_rect(screen_);
+        const double ppp = screen_pixels_per_point(screen_);
+        InputEvent e;
+        e.kind = InputEvent::Kind::Mouse;
+        e.x = driver_units(pointer_fraction(x, ppp, r.x, r.w), d.min_x, d.max_x);
+        e.y = driver_units(pointer_fraction(y, ppp, r.y, r.h), d.min_y, d.max_y);
+        return e;
+    }
+
+    // The host pointer is hidden over the picture, where the program draws its own, and shown
+    // over the black bars.
+    void update_pointer_visibility(int x, int y) {
+        const ViewRect r = screen_picture_rect(screen_);
+        const double ppp = screen_pixels_per_point(screen_);
+        const double px = (x + 0.5) * ppp;
+        const double py = (y + 0.5) * ppp;
+        const bool inside = px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h;
+        if (inside != pointer_hidden_) {
+            SDL_ShowCursor(inside ? SDL_DISABLE : SDL_ENABLE);
+            pointer_hidden_ = inside;
+        }
+    }
+
+    void redraw() {
+        if (shown_window_) {
+            draw_screen(screen_);
+        }
+    }
+
+    void screenshot() {
+        if (!shown_window_) {
+            return;
+        }
+        std::string error;
+        const std::string name = save_screenshot(shown_, shown_dac_, error);
+        if (name.empty()) {
+            std::fprintf(stderr, "screenshot not saved: %s\n", error.c_str());
+        } else {
+            std::fprintf(stderr, "screenshot saved: %s\n", name.c_str());
+        }
+    }
+
+    WindowOptions options_;
+    Screen screen_;
+    bool shown_window_ = false;
+    bool pointer_hidden_ = false;
+    std::deque<SDL_Event> input_;  // the player's input, waiting to be taken in
+    uint16_t buttons_ = 0;         // the buttons held, as the driver reports them
+    Picture shown_{};              // what the window shows, for screenshots
+    std::array<uint8_t, 768> shown_dac_{};
+    double wait_carry_ms_ = 0.0;  // fraction of a millisecond not yet counted by a key wait
+};
+
+}  // namespace
+
+std::unique_ptr<Host> make_window_host(const WindowOptions& options, std::string& error) {
+    // Ctrl+C belongs to the program's entry, not to SDL.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display available (SDL: ") + SDL_GetError() +
+                "); run with --headless";
+        return nullptr;
+    }
+    // With no window system SDL falls back to drivers that show nothing; only a person who
+    // asked for one by SDL_VIDEODRIVER gets it.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_Quit();
+        error = "no display available (SDL: only the " + driver +
+                " video driver, which shows nothing); run with --headless";
+        return nullptr;
+    }
+    SDL_EventState(SDL_DROPFILE, SDL_DISABLE);
+    SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
+    SDL_StartTextInput();
+    auto host = std::make_unique<WindowHost>(options);
+    std::string reason;
+    if (!host->open(reason)) {
+        error = "cannot open a window (SDL: " + reason + "); run with --headless";
+        return nullptr;
+    }
+    return host;
+}
+
+}  // namespace pc

@@ -1,0 +1,23 @@
+// The SDL2 window backend: a window that shows the 320 x 200 picture through the colour
+// registers, takes the player's mouse and keys into the machine, and sleeps for real time.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/machine/host.h"
+
+namespace pc {
+
+struct WindowOptions {
+    int scale = 0;            // whole-number scale; 0 picks the largest that fits
+    bool fullscreen = false;  // start fullscreen
+    bool aspect = true;       // show the picture at 4:3 as a VGA monitor did
+    bool live_input = true;   // false when input comes from a file (--input)
+};
+
+// Creates the backend; the window itself opens when the graphics mode is set. Returns null
+// with a one-line reason in `error` when no display can be had.
+std::unique_ptr<Host> make_window_host(const WindowOptions& options, std::string& error);
+
+}  // namespace pc

@@ -1,0 +1,167 @@
+// The emulated machine: clock and scripted input, the mouse driver's ranges and cursor
+// nesting, the retrace, the colour registers and the video window.
+#include <gtest/gtest.h>
+
+#include "platform/machine/machine.h"
+#include "platform/machine/picture.h"
+#include "platform/pc.h"
+
+namespace {
+
+using pc::InputEvent;
+
+InputEvent key(uint64_t t, std::vector<uint8_t> codes) {
+    InputEvent e;
+    e.time = t;
+    e.kind = InputEvent::Kind::Key;
+    e.codes = std::move(codes);
+    return e;
+}
+
+InputEvent move(uint64_t t, int32_t x, int32_t y) {
+    InputEvent e;
+    e.time = t;
+    e.kind = InputEvent::Kind::Mouse;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
+class MachineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pc::reset_machine();
+    }
+    void TearDown() override {
+        pc::reset_machine();
+    }
+};
+
+TEST_F(MachineTest, KeyWaitJumpsTheClockToTheNextKeyAndAppliesWhatCameBefore) {
+    pc::set_script({move(10, 100, 50), key(500, {0, 59}), move(500, 7, 7), move(900, 1, 1)});
+    pc::MouseRegs reset{};
+    pc::int33(reset);
+    EXPECT_EQ(pc::kbhit(), 0);
+    EXPECT_EQ(pc::getch(), 0);
+    EXPECT_EQ(pc::machine().clock_ms, 500u);
+    EXPECT_EQ(pc::machine().mouse.x, 7);  // events at the key's own time are applied too
+    EXPECT_EQ(pc::kbhit(), 1);            // the extended key's second code is pending
+    EXPECT_EQ(pc::getch(), 59);
+    pc::delay(399);
+    pc::MouseRegs read{};
+    read.ax = 3;
+    pc::int33(read);
+    EXPECT_EQ(read.cx, 7);  // 899 ms: the move at 900 has not come yet
+    pc::delay(1);
+    pc::int33(read = pc::MouseRegs{3});
+    EXPECT_EQ(read.cx, 1);
+}
+
+TEST_F(MachineTest, ScriptThatRunsOutStopsKeyWaitsAndIdleLoops) {
+    pc::set_script({key(100, {32})});
+    EXPECT_EQ(pc::getch(), 32);
+    try {
+        pc::getch();
+        FAIL() << "a key wait with no key left must stop the run";
+    } catch (const pc::Stop& stop) {
+        EXPECT_EQ(stop.status, 3);
+        EXPECT_EQ(stop.message, "input ended while waiting for a key");
+    }
+    pc::delay(60000);  // 60 000 ms after the last event is still allowed
+    EXPECT_THROW(pc::delay(50), pc::Stop);
+}
+
+TEST_F(MachineTest, DriverClampsOnMovesAndRangeChangesAndSwapsReversedRanges) {
+    pc::MouseRegs r{};
+    pc::int33(r);
+    EXPECT_EQ(r.ax, 0xFFFF);
+    pc::int33(r = pc::MouseRegs{7, 0, 0, 636});
+    pc::int33(r = pc::MouseRegs{8, 0, 0, 195});
+    pc::int33(r = pc::MouseRegs{4, 0, 700, 300});
+    EXPECT_EQ(pc::machine().mouse.x, 636);
+    EXPECT_EQ(pc::machine().mouse.y, 195);
+    pc::int33(r = pc::MouseRegs{7, 0, 100, 10});  // reversed: the driver takes 10 ... 100
+    EXPECT_EQ(pc::machine().mouse.min_x, 10);
+    EXPECT_EQ(pc::machine().mouse.x, 100);
+    pc::apply_event(pc::machine(), move(0, -5, 1000));
+    EXPECT_EQ(pc::machine().mouse.x, 10);
+    EXPECT_EQ(pc::machine().mouse.y, 195);
+}
+
+TEST_F(MachineTest, CursorShowHideNestsAsTheStandardDriverCounts) {
+    pc::MouseRegs r{};
+    pc::int33(r);
+    EXPECT_EQ(pc::machine().mouse.show_count, -1);  // reset leaves it hidden
+    pc::int33(r = pc::MouseRegs{2});
+    pc::int33(r = pc::MouseRegs{1});
+    EXPECT_LT(pc::machine().mouse.show_count, 0);  // one hide needs one more show
+    pc::int33(r = pc::MouseRegs{1});
+    pc::int33(r = pc::MouseRegs{1});
+    EXPECT_EQ(pc::machine().mouse.show_count, 0);  // shows never go above "shown"
+    pc::int33(r = pc::MouseRegs{2});
+    EXPECT_EQ(pc::machine().mouse.show_count, -1);
+}
+
+TEST_F(MachineTest, RetraceComesSeventyTimesASecondAndPollingLetsTimePass) {
+    int retraces = 0;
+    bool was = false;
+    while (pc::machine().clock_ms < 1000) {
+        const bool now = (pc::read_input_status() & pc::kRetraceBit) != 0;
+        retraces += now && !was;
+        was = now;
+        if (now) {
+            pc::delay(1);
+        }
+    }
+    EXPECT_EQ(retraces, 70);
+}
+
+TEST_F(MachineTest, ModeSetClearsTheWindowAndBlockWritesStopAtTheLastRegister) {
+    pc::video_window()[65535] = 9;
+    pc::bios_set_mode(0x13);
+    EXPECT_EQ(pc::video_window()[65535], 0);
+    const uint8_t rgb[9] = {1, 2, 3, 4, 5, 6, 7, 8, 70};
+    pc::dac_write_block(254, 3, rgb);
+    uint8_t r, g, b;
+    pc::dac_read(255, r, g, b);
+    EXPECT_EQ(r, 4);
+    pc::dac_read(0, r, g, b);
+    EXPECT_EQ(r, 0);  // a third register would be 256: nothing wraps to 0
+    pc::dac_set(1, 70, 64, 63);
+    pc::dac_read(1, r, g, b);
+    EXPECT_EQ(r, 6);  // components keep their low 6 bits
+    EXPECT_EQ(g, 0);
+    pc::vram_fill(65530, 5, 100);
+    EXPECT_EQ(pc::video_window()[65535], 5);
+    EXPECT_EQ(pc::video_window()[0], 0);
+}
+
+TEST_F(MachineTest, CursorIsCompositedIntoThePictureOnlyWhileShown) {
+    pc::bios_set_mode(0x13);
+    pc::MouseRegs r{};
+    pc::int33(r);
+    uint8_t block[64];
+    for (int i = 0; i < 32; ++i) {
+        block[i] = 0xFF;       // screen mask: keep
+        block[32 + i] = 0x00;  // cursor mask: nothing
+    }
+    block[0] = 0x00;  // row 0 columns 8 ... 15: cleared
+    block[1] = 0x7F;  // row 0 column 0: cleared; columns 1 ... 7 kept
+    block[33] = 0x80; // row 0 column 0: cleared then XORed -> cursor colour 255
+    pc::int33(r = pc::MouseRegs{9, 0, 0, 0, block});
+    pc::int33(r = pc::MouseRegs{4, 0, 200, 50});  // pointer pixel (100, 50)
+    pc::video_window()[50 * 320 + 100] = 7;
+    pc::video_window()[50 * 320 + 101] = 7;
+    pc::video_window()[50 * 320 + 108] = 7;
+    pc::Picture p;
+    pc::compose_picture(pc::machine(), p);
+    EXPECT_EQ(p[50 * 320 + 100], 7);  // hidden after reset
+    pc::int33(r = pc::MouseRegs{1});
+    pc::compose_picture(pc::machine(), p);
+    EXPECT_EQ(p[50 * 320 + 100], 255);
+    EXPECT_EQ(p[50 * 320 + 101], 7);
+    EXPECT_EQ(p[50 * 320 + 108], 0);
+    EXPECT_EQ(pc::video_window()[50 * 320 + 100], 7);  // video memory never sees it
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// zfdk-draw: runs a script of library calls on a fresh 320 x 200 screen and saves the picture
+// as an indexed PNG, to preview what the library draws without a window. Relies on the
+// headless machine (no host: fades run on the virtual clock at once) and the PNG writer.
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "graphic/graphic.h"
+#include "platform/capture/png_file.h"
+#include "platform/machine/machine.h"
+#include "script_reader.h"
+
+namespace {
+
+constexpr const char* kUsage = "usage: zfdk-draw SCRIPT -o OUT.png";
+
+constexpr const char* kHelp =
+    "usage: zfdk-draw SCRIPT -o OUT.png\n"
+    "Runs library calls on a fresh 320 x 200 screen in the 256-colour mode and writes the\n"
+    "picture as an 8-bit indexed PNG with the 256 colour registers as its palette.\n"
+    "SCRIPT '-' reads the script from standard input.\n"
+    "\n"
+    "One call per line: the routine's name and its arguments separated by blanks, e.g.\n"
+    "    line 0 0 319 199 40\n"
+    "    printu 10 10 100 0 \"Hello\\n\\x41\"\n"
+    "Numbers are decimal, -32768 ... 32767; strings are in double quotes with the escapes\n"
+    "\\n \\\" \\\\ \\xNN. '#' starts a comment. Routines that give a value (getpunkt, radius,\n"
+    "getpalette ...) print it on standard output, one line per call.\n"
+    "The whole script is checked before the first call runs.\n"
+    "\n"
+    "Exit status: 0 done, 1 the picture could not be written, 2 bad command line or script.\n";
+
+int usage_error(const std::string& problem) {
+    std::cerr << "zfdk-draw: " << problem << " (" << kUsage << ")\n";
+    return 2;
+}
+
+bool read_calls(const std::string& script, std::vector<Call>& calls) {
+    if (script == "-") {
+        return read_script(std::cin, "<stdin>", calls, std::cerr);
+    }
+    std::ifstream in(script, std::ios::binary);
+    if (!in) {
+        std::cerr << "zfdk-draw: cannot read " << script << ": " << std::strerror(errno) << '\n';
+        return false;
+    }
+    return read_script(in, script, calls, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string script;
+    std::string output;
+    for (int k = 1; k < argc; ++k) {
+        const std::string arg = argv[k];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kHelp;
+            return 0;
+        }
+        if (arg == "-o") {
+            if (k + 1 == argc) {
+                return usage_error("-o needs a file name");
+            }
+            if (!output.empty()) {
+                return usage_error("-o given twice");
+            }
+            output = argv[++k];
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return usage_error("unknown option " + arg);
+        } else if (!script.empty()) {
+            return usage_error("more than one script: " + script + ", " + arg);
+        } else {
+            script = arg;
+        }
+    }
+    if (script.empty()) {
+        return usage_error("no script given");
+    }
+    if (output.empty()) {
+        return usage_error("missing -o OUT.png");
+    }
+
+    std::vector<Call> calls;
+    if (!read_calls(script, calls)) {
+        return 2;
+    }
+    pc::reset_machine();
+    opengraph(19);
+    for (const Call& call : calls) {
+        call.routine->call(call.args.data(), std::cout);
+    }
+    std::cout.flush();
+
+    const pc::Machine& m = pc::machine();
+    std::string error;
+    if (!pc::write_indexed_png(output, m.video.data(), 320, 200, m.dac, error)) {
+        std::cerr << "zfdk-draw: " << error << '\n';
+        return 1;
+    }
+    return 0;
+}

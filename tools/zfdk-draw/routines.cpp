@@ -1,0 +1,106 @@
+// The table of drawing, panel, text and palette routines of the library that zfdk-draw knows.
+// Every number reaches the routine as a 16-bit value; an unsigned parameter gets the same
+// low 16 bits, so -1 passed as a colour is 65535 and stores 255, as it would in a program.
+#include "routines.h"
+
+#include "graphic/graphic.h"
+#include "schrift/schrift.h"
+#include "zepnw/zepnw.h"
+
+namespace {
+
+uint16_t u(const Arg& arg) {
+    return static_cast<uint16_t>(arg.number);
+}
+
+const Routine kRoutines[] = {
+    {"punkt", "nnn", [](const Arg* a, std::ostream&) { punkt(a[0].number, a[1].number, u(a[2])); }},
+    {"getpunkt", "nn",
+     [](const Arg* a, std::ostream& out) { out << getpunkt(a[0].number, a[1].number) << '\n'; }},
+    {"cls", "n", [](const Arg* a, std::ostream&) { cls(u(a[0])); }},
+    {"line", "nnnnn",
+     [](const Arg* a, std::ostream&) {
+         line(a[0].number, a[1].number, a[2].number, a[3].number, u(a[4]));
+     }},
+    {"rect", "nnnnn",
+     [](const Arg* a, std::ostream&) {
+         rect(a[0].number, a[1].number, a[2].number, a[3].number, u(a[4]));
+     }},
+    {"recta", "nnnn",
+     [](const Arg* a, std::ostream&) {
+         recta(a[0].number, a[1].number, a[2].number, a[3].number);
+     }},
+    {"dreieck", "nnnnnnn",
+     [](const Arg* a, std::ostream&) {
+         dreieck(a[0].number, a[1].number, a[2].number, a[3].number, a[4].number, a[5].number,
+                 u(a[6]));
+     }},
+    {"viereck", "nnnnnnnnn",
+     [](const Arg* a, std::ostream&) {
+         viereck(a[0].number, a[1].number, a[2].number, a[3].number, a[4].number, a[5].number,
+                 a[6].number, a[7].number, u(a[8]));
+     }},
+    {"kreis", "nnnn",
+     [](const Arg* a, std::ostream&) { kreis(a[0].number, a[1].number, a[2].number, u(a[3])); }},
+    {"kreis_grad", "nnnnn",
+     [](const Arg* a, std::ostream&) {
+         kreis_grad(a[0].number, a[1].number, a[2].number, a[3].number, u(a[4]));
+     }},
+    {"ellipse_grad", "nnnnnn",
+     [](const Arg* a, std::ostream&) {
+         ellipse_grad(a[0].number, a[1].number, a[2].number, a[3].number, a[4].number, u(a[5]));
+     }},
+    {"kreis_datx", "nn",
+     [](const Arg* a, std::ostream& out) { out << kreis_datx(a[0].number, a[1].number) << '\n'; }},
+    {"kreis_daty", "nn",
+     [](const Arg* a, std::ostream& out) { out << kreis_daty(a[0].number, a[1].number) << '\n'; }},
+    {"radius", "nnnn",
+     [](const Arg* a, std::ostream& out) {
+         out << radius(a[0].number, a[1].number, a[2].number, a[3].number) << '\n';
+     }},
+    {"clear", "", [](const Arg*, std::ostream&) { clear(); }},
+    {"button_zep", "nnnnnnn",
+     [](const Arg* a, std::ostream&) {
+         button_zep(a[0].number, a[1].number, a[2].number, a[3].number, u(a[4]), u(a[5]), u(a[6]));
+     }},
+    {"frame_zep", "nnnnn",
+     [](const Arg* a, std::ostream&) {
+         frame_zep(a[0].number, a[1].number, a[2].number, a[3].number, a[4].number);
+     }},
+    {"printchar", "nnnnn",
+     [](const Arg* a, std::ostream& out) {
+         out << printchar(a[0].number, a[1].number, a[2].number, u(a[3]), u(a[4])) << '\n';
+     }},
+    {"printu", "nnnns",
+     [](const Arg* a, std::ostream&) {
+         printu(a[0].number, a[1].number, u(a[2]), u(a[3]), a[4].text.c_str());
+     }},
+    {"printi", "nnnnn",
+     [](const Arg* a, std::ostream&) {
+         printi(a[0].number, a[1].number, u(a[2]), u(a[3]), a[4].number);
+     }},
+    {"setpalette", "nnnn",
+     [](const Arg* a, std::ostream&) {
+         setpalette(a[0].number, a[1].number, a[2].number, a[3].number);
+     }},
+    {"getpalette", "n",
+     [](const Arg* a, std::ostream& out) {
+         const palette p = getpalette(a[0].number);
+         out << p.r << ' ' << p.g << ' ' << p.b << '\n';
+     }},
+    {"savepal", "", [](const Arg*, std::ostream&) { savepal(); }},
+    {"Fade_Out", "", [](const Arg*, std::ostream&) { Fade_Out(); }},
+    {"Fade_In", "", [](const Arg*, std::ostream&) { Fade_In(); }},
+    {"IsVga", "", [](const Arg*, std::ostream& out) { out << IsVga() << '\n'; }},
+};
+
+}  // namespace
+
+const Routine* find_routine(const std::string& name) {
+    for (const Routine& routine : kRoutines) {
+        if (name == routine.name) {
+            return &routine;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,22 @@
+// The library routines a drawing script may call, by their own names: what arguments each
+// takes and how the call is made. Routines that give a value write it as one line of text.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+// One argument of a call: a number in 16 bits, or the bytes of a string.
+struct Arg {
+    int16_t number = 0;
+    std::string text;
+};
+
+struct Routine {
+    const char* name;
+    const char* params;  // one letter per argument: 'n' a number, 's' a string
+    void (*call)(const Arg* args, std::ostream& out);
+};
+
+// The routine of that exact name, or null when the library has none.
+const Routine* find_routine(const std::string& name);

@@ -1,0 +1,181 @@
+// Splitting script lines into words and checking each call against the routine table: the
+// name, the number of arguments and each argument's kind and range. Nothing runs here, so a
+// fault anywhere in a script is found before the first call draws.
+#include "script_reader.h"
+
+#include <algorithm>
+
+namespace {
+
+// A bare word (a routine name or a number) or a string with its escapes resolved.
+struct Word {
+    bool quoted = false;
+    std::string text;
+};
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// Reads the string whose opening quote is at `pos`; leaves `pos` after the closing quote.
+bool read_string(const std::string& line, size_t& pos, std::string& text, std::string& message) {
+    for (++pos; pos < line.size(); ++pos) {
+        const char c = line[pos];
+        if (c == '"') {
+            ++pos;
+            return true;
+        }
+        if (c != '\\') {
+            text += c;
+            continue;
+        }
+        if (pos + 1 == line.size()) {
+            break;
+        }
+        const char e = line[pos + 1];
+        if (e == 'n' || e == '"' || e == '\\') {
+            text += e == 'n' ? '\n' : e;
+            ++pos;
+        } else if (e == 'x' && pos + 3 < line.size() && hex_digit(line[pos + 2]) >= 0 &&
+                   hex_digit(line[pos + 3]) >= 0) {
+            text += static_cast<char>(hex_digit(line[pos + 2]) * 16 + hex_digit(line[pos + 3]));
+            pos += 3;
+        } else {
+            message = "bad escape '" + line.substr(pos, e == 'x' ? 4 : 2) +
+                      "' in a string (known: \\n \\\" \\\\ \\xNN)";
+            return false;
+        }
+    }
+    message = "unterminated string";
+    return false;
+}
+
+bool split_line(const std::string& line, std::vector<Word>& words, std::string& message) {
+    size_t pos = 0;
+    while (pos < line.size()) {
+        if (is_blank(line[pos])) {
+            ++pos;
+            continue;
+        }
+        if (line[pos] == '#') {
+            return true;
+        }
+        Word word;
+        if (line[pos] == '"') {
+            word.quoted = true;
+            if (!read_string(line, pos, word.text, message)) {
+                return false;
+            }
+            if (pos < line.size() && !is_blank(line[pos]) && line[pos] != '#') {
+                message = "a blank must follow a string";
+                return false;
+            }
+        } else {
+            const size_t end = line.find_first_of(" \t\r#", pos);
+            word.text = line.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+            pos += word.text.size();
+            if (word.text.find('"') != std::string::npos) {
+                message = "a quote inside the word '" + word.text + "'";
+                return false;
+            }
+        }
+        words.push_back(word);
+    }
+    return true;
+}
+
+// Decimal with an optional minus, -32768 ... 32767.
+bool read_number(const std::string& text, int16_t& value, std::string& message) {
+    const bool negative = !text.empty() && text[0] == '-';
+    const size_t first = negative ? 1 : 0;
+    if (text.size() == first || !std::all_of(text.begin() + first, text.end(),
+                                             [](char c) { return c >= '0' && c <= '9'; })) {
+        message = "'" + text + "' is not an integer";
+        return false;
+    }
+    long magnitude = 0;
+    for (size_t k = first; k < text.size(); ++k) {
+        // Saturates: any longer run of digits is out of range all the same.
+        magnitude = std::min(magnitude * 10 + (text[k] - '0'), 100000L);
+    }
+    const long number = negative ? -magnitude : magnitude;
+    if (number < -32768 || number > 32767) {
+        message = text + " is outside -32768 ... 32767";
+        return false;
+    }
+    value = static_cast<int16_t>(number);
+    return true;
+}
+
+bool read_call(const std::vector<Word>& words, Call& call, std::string& message) {
+    if (words[0].quoted) {
+        message = "a routine name must come first, not a string";
+        return false;
+    }
+    const std::string& name = words[0].text;
+    call.routine = find_routine(name);
+    if (call.routine == nullptr) {
+        message = "unknown routine '" + name + "'";
+        return false;
+    }
+    const std::string params = call.routine->params;
+    const size_t given = words.size() - 1;
+    if (given != params.size()) {
+        message = "'" + name + "' takes " + std::to_string(params.size()) +
+                  (params.size() == 1 ? " argument" : " arguments") + ", not " +
+                  std::to_string(given);
+        return false;
+    }
+    call.args.assign(given, Arg{});
+    for (size_t k = 0; k < given; ++k) {
+        const Word& word = words[k + 1];
+        const std::string which = "argument " + std::to_string(k + 1) + " of '" + name + "'";
+        const bool wants_string = params[k] == 's';
+        if (word.quoted != wants_string) {
+            message = which + (wants_string ? " must be a string in double quotes"
+                                            : " must be a number, not a string");
+            return false;
+        }
+        if (wants_string) {
+            call.args[k].text = word.text;
+        } else if (!read_number(word.text, call.args[k].number, message)) {
+            message = which + ": " + message;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool read_script(std::istream& in, const std::string& name, std::vector<Call>& calls,
+                 std::ostream& errors) {
+    bool good = true;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::vector<Word> words;
+        std::string message;
+        Call call{};
+        if (!split_line(line, words, message) ||
+            (!words.empty() && !read_call(words, call, message))) {
+            errors << name << ':' << number << ": " << message << '\n';
+            good = false;
+        } else if (!words.empty()) {
+            calls.push_back(call);
+        }
+    }
+    return good;
+}
