@@ -1,6 +1,6 @@
 // Title, result and credits screens. Texts go through printu and printi on background 0,
 // blanking through button_zep, key waits through the console's getch; the credits are
-// written as they stand (they hold no conversion specification).
+// written as they stand (they hold no format directives).
 #include "game/screens.h"
 
 #include "game/state.h"

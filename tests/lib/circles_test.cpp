@@ -158,9 +158,8 @@ TEST(PolarOffsets, TruncateTowardZero) {
     };
     // 90 / 57.295782 lies just past a right angle, so a radius of 10 gives 9, not 10.
     const OffsetCase cases[] = {
-        {10, 90, 9, 0}, {1, 90, 0, 0},    {10, 30, 4, 8},   {10, 270, -9, 0},
-        {10, 0, 0, 10}, {10, 60, 8, 5},   {10, 180, 0, -9}, {-10, 90, -9, 0},
-        {0, 45, 0, 0},  {100, 45, 70, 70},
+        {10, 90, 9, 0}, {1, 90, 0, 0},    {10, 30, 4, 8},   {10, 270, -9, 0}, {10, 0, 0, 10},
+        {10, 60, 8, 5}, {10, 180, 0, -9}, {-10, 90, -9, 0}, {0, 45, 0, 0},    {100, 45, 70, 70},
     };
     for (const OffsetCase& c : cases) {
         EXPECT_EQ(kreis_datx(c.r, c.grad), c.x) << "kreis_datx(" << c.r << ", " << c.grad << ")";

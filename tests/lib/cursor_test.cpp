@@ -21,10 +21,10 @@ using Block = std::array<uint8_t, 64>;
 
 // The built-in typ as a cursor file writes it: screen mask bytes, then cursor mask bytes.
 constexpr Block kTypBytes = {
-    31, 248, 15, 240, 7, 224, 3, 192, 1, 128, 0, 0, 0, 0, 128, 1,
-    0, 0, 0, 0, 0, 0, 1, 128, 3, 192, 7, 224, 15, 240, 31, 248,
-    0, 0, 64, 2, 96, 6, 112, 14, 120, 30, 124, 62, 62, 124, 0, 0,
-    0, 0, 62, 124, 124, 62, 120, 30, 112, 14, 96, 6, 64, 2, 0, 0,
+    31, 248, 15, 240, 7,   224, 3,   192, 1,   128, 0,   0,   0,  0,   128, 1,
+    0,  0,   0,  0,   0,   0,   1,   128, 3,   192, 7,   224, 15, 240, 31,  248,
+    0,  0,   64, 2,   96,  6,   112, 14,  120, 30,  124, 62,  62, 124, 0,   0,
+    0,  0,   62, 124, 124, 62,  120, 30,  112, 14,  96,  6,   64, 2,   0,   0,
 };
 
 Block block(const uint8_t* bytes) {
@@ -54,7 +54,9 @@ protected:
         pc::reset_machine();
     }
     static std::string path() {
-        return ::testing::TempDir() + "zfdk_cursor_test.txt";
+        // One file per test, so that tests run in parallel do not share it.
+        const char* test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        return ::testing::TempDir() + "zfdk_cursor_" + test + ".txt";
     }
     static void write_file(const std::string& text) {
         std::FILE* f = std::fopen(path().c_str(), "wb");
@@ -167,8 +169,7 @@ TEST_F(Cursor, ReadsStopAtTheFirstValueThatCannotBeRead) {
 TEST_F(Cursor, InvertedSquareSitsOnThePointerOnlyInTheShownPicture) {
     for (int y = 0; y < 200; ++y) {
         for (int x = 0; x < 320; ++x) {
-            punkt(static_cast<int16_t>(x), static_cast<int16_t>(y),
-                  static_cast<uint16_t>(x ^ y));
+            punkt(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<uint16_t>(x ^ y));
         }
     }
     mouse_typ(7, 7, typ2);

@@ -71,7 +71,8 @@ TEST_F(Palette, SetpaletterWritesRegistersInOrderFromTheTable) {
     setpaletter(10, 2, table);
     const palette a = getpalette(10);
     const palette b = getpalette(11);
-    EXPECT_EQ((std::array{a.r, a.g, a.b, b.r, b.g, b.b}), (std::array<uint16_t, 6>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ((std::array{a.r, a.g, a.b, b.r, b.g, b.b}),
+              (std::array<uint16_t, 6>{1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(Palette, SetpaletterPastRegister255ReadsAndWritesOnlyRegistersThatExist) {
@@ -128,7 +129,7 @@ TEST_F(Palette, FadesStepComponentsDownAndUpFromTheSavedPalette) {
 
     steps().clear();
     Fade_In();
-    const std::vector<int> in = {2, 2, 2, 2, 2, 2, 2, 2, 3, 3,  3,  3,  3,  3,
+    const std::vector<int> in = {2, 2, 2, 2, 2, 2, 2, 2, 3, 3,  3,  3,  3, 3,
                                  4, 4, 4, 5, 5, 6, 7, 7, 9, 10, 12, 15, 21};
     ASSERT_EQ(steps().size(), in.size());
     for (size_t s = 0; s < in.size(); ++s) {

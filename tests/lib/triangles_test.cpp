@@ -1,9 +1,12 @@
 // Filled triangles and quadrilaterals: the pixel sets of the two fans of lines, including the
 // interior pixel some corner orders leave out, off-screen corners, degenerate triangles and
 // corners at the ends of the 16-bit range.
+#include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "graphic/graphic.h"
 #include "platform/machine/machine.h"
@@ -56,8 +59,7 @@ TEST_F(Triangles, DreieckFillsTheTabledTriangles) {
         fill(0);
         dreieck(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, 9);
         EXPECT_TRUE(screen_is(c.pixels, 0)) << "dreieck(" << c.x1 << ", " << c.y1 << ", " << c.x2
-                                            << ", " << c.y2 << ", " << c.x3 << ", " << c.y3
-                                            << ")";
+                                            << ", " << c.y2 << ", " << c.x3 << ", " << c.y3 << ")";
     }
 }
 
@@ -86,6 +88,66 @@ TEST_F(Triangles, FansCanMissAPixelWellInsideTheTriangle) {
     }
 }
 
+TEST_F(Triangles, EveryTriangleOfASmallGridIsTheUnionOfItsTwoFans) {
+    // The first fan: a line from every pixel of P1-P2 to P3. The walk starts at the end with the
+    // smaller driving coordinate (x drives unless |dx| < |dy|); the second fan: a line from every
+    // pixel of the end where it stopped to P3, to the end where it started.
+    using Area = std::array<uint8_t, 6 * 6>;
+    const auto area = [] {
+        Area a{};
+        for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < 6; ++x) {
+                a[y * 6 + x] = at(x, y);
+            }
+        }
+        return a;
+    };
+    const auto line_pixels = [&](int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+        fill(0);
+        line(x1, y1, x2, y2, 9);
+        std::vector<std::pair<int16_t, int16_t>> pixels;
+        for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < 6; ++x) {
+                if (at(x, y) != 0) {
+                    pixels.emplace_back(x, y);
+                }
+            }
+        }
+        return pixels;
+    };
+    int differing = 0;
+    for (int c = 0; c < 5 * 5 * 5 * 5 * 5 * 5; ++c) {
+        int16_t v[6];
+        for (int k = 0, rest = c; k < 6; ++k, rest /= 5) {
+            v[k] = static_cast<int16_t>(rest % 5);
+        }
+        const auto [x1, y1, x2, y2, x3, y3] = v;
+        const bool y_drives = std::abs(x2 - x1) < std::abs(y2 - y1);
+        const bool exchanged = y_drives ? y1 > y2 : x1 > x2;
+        const int16_t sx = exchanged ? x2 : x1, sy = exchanged ? y2 : y1;
+        const int16_t ex = exchanged ? x1 : x2, ey = exchanged ? y1 : y2;
+        const auto first = line_pixels(x1, y1, x2, y2);
+        const auto second = line_pixels(ex, ey, x3, y3);
+        fill(0);
+        for (const auto& [wx, wy] : first) {
+            line(wx, wy, x3, y3, 9);
+        }
+        for (const auto& [wx, wy] : second) {
+            line(wx, wy, sx, sy, 9);
+        }
+        const Area expected = area();
+        fill(0);
+        dreieck(x1, y1, x2, y2, x3, y3, 9);
+        if (area() != expected) {
+            ADD_FAILURE() << "dreieck(" << x1 << ", " << y1 << ", " << x2 << ", " << y2 << ", "
+                          << x3 << ", " << y3 << ")";
+            if (++differing == 5) {
+                return;
+            }
+        }
+    }
+}
+
 TEST_F(Triangles, StoresTheLowEightBitsOfTheColour) {
     dreieck(0, 0, 4, 0, 0, 4, 265);
     EXPECT_TRUE(screen_is(where([](int x, int y) { return x + y <= 4; }, 9), 0));
@@ -103,8 +165,7 @@ TEST_F(Triangles, CornersAtTheEndsOfSixteenBitsFinish) {
         fill(0);
         dreieck(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, 9);
         EXPECT_TRUE(screen_is(c.pixels, 0)) << "dreieck(" << c.x1 << ", " << c.y1 << ", " << c.x2
-                                            << ", " << c.y2 << ", " << c.x3 << ", " << c.y3
-                                            << ")";
+                                            << ", " << c.y2 << ", " << c.x3 << ", " << c.y3 << ")";
     }
 }
 

@@ -20,7 +20,7 @@
 #include "platform/machine/machine.h"
 #include "platform/machine/picture.h"
 #include "schrift/schrift.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 #include "zepnw/zepnw.h"
 
 namespace {

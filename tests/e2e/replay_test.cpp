@@ -1,0 +1,277 @@
+// The game program end to end: scripted input files replayed headless, checked through the
+// pictures it shows (--frames), its stdout and its exit status.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/capture/png_file.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using zfdk_test::Outcome;
+using zfdk_test::TempDir;
+
+const char* const kCredits =
+    "\n\n Programmiert von"
+    "\n\n das zfdk-Team und seine Mitwirkenden (zfdk-Projekt).   (2026) \n\n";
+
+struct Frame {
+    std::vector<uint8_t> px;
+    uint8_t at(int x, int y) const {
+        return px[static_cast<size_t>(y * 320 + x)];
+    }
+};
+
+Frame load(const std::string& path) {
+    Frame f;
+    int w = 0, h = 0;
+    std::array<uint8_t, 768> rgb{};
+    std::string error;
+    EXPECT_TRUE(pc::read_indexed_png(path, f.px, w, h, rgb, error)) << error;
+    f.px.resize(64000);
+    return f;
+}
+
+// Picture number n of a --frames folder (1 is the first picture shown).
+Frame frame(const TempDir& dir, int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "frames/%06d.png", n);
+    return load(dir.file(name));
+}
+
+int frame_count(const TempDir& dir) {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator(dir.file("frames"))) {
+        ++n;
+    }
+    return n;
+}
+
+// The picture zfdk-draw makes of a script, for comparing whole screens.
+Frame drawn(const TempDir& dir, const std::string& script) {
+    const std::string path = dir.write("expected.txt", script);
+    const Outcome o = zfdk_test::run(dir, "tools/zfdk-draw", path + " -o " + dir.file("e.png"));
+    EXPECT_EQ(o.status, 0) << o.err;
+    return load(dir.file("e.png"));
+}
+
+Outcome play(const TempDir& dir, const std::string& input) {
+    const std::string path = dir.write("session.input", input);
+    return zfdk_test::run(dir, "game/zfdk",
+                          "--headless --input " + path + " --frames " + dir.file("frames"));
+}
+
+std::string result_screen(int score, int hits, int launches) {
+    return "button_zep 0 0 320 200 0 0 0\n"
+           "printu 120 100 35 0 \"Punkte:\"\n"
+           "printu 120 120 35 0 \"getroffen:     von: \"\n"
+           "printi 170 100 120 0 " + std::to_string(score) + "\n"
+           "printi 170 120 120 0 " + std::to_string(hits) + "\n"
+           "printi 220 120 120 0 " + std::to_string(launches) + "\n"
+           "printu 140 190 25 0 \"Leertaste\"\n";
+}
+
+// Where the first figure's hit point lies after its first move: the launch draws of the
+// unseeded runtime generator (speed, angle, x) and one step of its flight.
+std::pair<int, int> first_figure_after_one_move() {
+    uint32_t s = 1;
+    auto random = [&s](int n) {
+        s = s * 22695477u + 1u;
+        return static_cast<int>((s >> 16) & 32767) * n / 32768;
+    };
+    const int v = random(50) + 40;
+    const int alpha = random(90) + 45;
+    const double x = random(100) + 110;
+    const double vx = std::cos(alpha * (2 * 3.1415927 / 365)) * v;
+    const double vy = std::sqrt(v * v - vx * vx);
+    const double y = 197.0 - (vy * 0.05 - 0.05 * 9.81 * 0.05);
+    return {static_cast<int>(vx * 0.05 + x), static_cast<int>(y + 1.0)};
+}
+
+TEST(GameReplay, TitleScreenThenPlayThenResultAndCreditsOnStdout) {
+    TempDir dir;
+    // Key at the title at 100 ms; frames end at 100 + 50 n; the key at 1000 ms ends frame 18.
+    const Outcome o = play(dir, "100 key 32\n1000 key 32\n1200 key 13\n");
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, kCredits);
+    const Frame title = drawn(dir,
+                              "button_zep 0 0 319 199 8 7 0\n"
+                              "printu 100 20 214 0 \"Zap  Flim  Dorrbax  Kuvane\"\n"
+                              "printu 140 190 25 0 \"Leertaste\"\n");
+    EXPECT_EQ(frame(dir, 1).px, title.px);
+    // Title, 18 frames, and the result screen held by its second key wait.
+    EXPECT_EQ(frame(dir, 20).px, drawn(dir, result_screen(0, 0, 1)).px);
+    EXPECT_EQ(frame_count(dir), 20);
+}
+
+TEST(GameReplay, FiguresLaunchInTheFirstFrameAndEveryTwentyFifth) {
+    TempDir dir;
+    ASSERT_EQ(play(dir, "100 key 32\n" + std::to_string(100 + 60 * 50) + " key 32\n4000 key 32\n").status,
+              0);
+    // A new figure's yellow head shows in the bottom rows only in its first few frames.
+    auto fresh_figure = [&](int game_frame) {
+        const Frame f = frame(dir, game_frame + 1);
+        for (int y = 190; y < 200; ++y) {
+            for (int x = 0; x < 320; ++x) {
+                if (f.at(x, y) == 14) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (int n : {1, 26, 51}) {
+        EXPECT_TRUE(fresh_figure(n)) << "frame " << n;
+    }
+    for (int n : {8, 25, 33, 50}) {
+        EXPECT_FALSE(fresh_figure(n)) << "frame " << n;
+    }
+}
+
+TEST(GameReplay, CrosshairCyclesThroughTheGreysTwoFramesEach) {
+    TempDir dir;
+    ASSERT_EQ(play(dir, "100 key 32\n1300 key 32\n1400 key 32\n").status, 0);
+    const int expected[12] = {24, 25, 25, 26, 26, 27, 27, 28, 28, 29, 29, 24};
+    for (int n = 1; n <= 24; ++n) {
+        // Before the mouse moves the crosshair sits at (80, 99).
+        EXPECT_EQ(frame(dir, n + 1).at(80, 99), expected[(n - 1) % 12]) << "frame " << n;
+    }
+}
+
+TEST(GameReplay, HeldButtonBurstsAFigureInFrameTwo) {
+    // The driver is reset after the title, so the first aimed read is frame 2's.
+    const auto [x, y] = first_figure_after_one_move();
+    struct Case {
+        int buttons;
+        int score;
+        int hits;
+    } cases[] = {{1, 12, 1}, {3, 0, 0}};  // both buttons together shoot nothing
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string input = "10 key 32\n60 mouse " + std::to_string(4 * x + 2) + " " +
+                                  std::to_string(y) + "\n60 buttons " +
+                                  std::to_string(c.buttons) + "\n160 key 32\n300 key 32\n";
+        ASSERT_EQ(play(dir, input).status, 0);
+        // Pictures: title, frames 1 to 3, result. Frame 3 writes the score of frame 2's hit.
+        ASSERT_EQ(frame_count(dir), 5);
+        const Frame f3 = frame(dir, 4);
+        const Frame score = drawn(dir, "printi 150 10 25 0 " + std::to_string(c.score) + "\n");
+        for (int yy = 10; yy < 15; ++yy) {
+            for (int xx = 150; xx < 160; ++xx) {
+                EXPECT_EQ(f3.at(xx, yy), score.at(xx, yy)) << xx << "," << yy;
+            }
+        }
+        // Frame 2 shows the burst around the hit point: red pieces instead of a figure.
+        const Frame f2 = frame(dir, 3);
+        int red = 0;
+        int yellow = 0;
+        for (int yy = y - 8; yy < 200; ++yy) {
+            for (int xx = x - 8; xx <= x + 8; ++xx) {
+                red += f2.at(xx, yy) == 40;
+                yellow += f2.at(xx, yy) == 14;
+            }
+        }
+        EXPECT_EQ(red > 0, c.buttons == 1);
+        EXPECT_EQ(yellow, 1) << "one yellow head: the figure's or the head piece's";
+        EXPECT_EQ(frame(dir, 5).px, drawn(dir, result_screen(c.score, c.hits, 1)).px);
+    }
+}
+
+TEST(GameReplay, FigurePassingOverTheScoreIsErasedAndTheScoreRewritten) {
+    TempDir dir;
+    ASSERT_EQ(play(dir, "100 key 32\n30000 key 32\n30100 key 32\n").status, 0);
+    const Frame clean = drawn(dir, "printi 150 10 25 0 0\n");
+    auto sprite_in_area = [](const Frame& f) {
+        for (int y = 5; y <= 25; ++y) {
+            for (int x = 145; x <= 190; ++x) {
+                const uint8_t c = f.at(x, y);
+                if (c == 6 || c == 9 || c == 14 || c == 65 || c == 40) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    int passes = 0;
+    Frame before = frame(dir, 2);
+    for (int n = 2; n < 600; ++n) {
+        Frame after = frame(dir, n + 1);
+        const bool crossed = sprite_in_area(before) && !sprite_in_area(after);
+        before = std::move(after);
+        if (!crossed) {
+            continue;
+        }
+        ++passes;
+        for (int y = 5; y <= 25; ++y) {
+            for (int x = 145; x <= 190; ++x) {
+                ASSERT_EQ(before.at(x, y), clean.at(x, y)) << "frame " << n << " at " << x << ","
+                                                          << y;
+            }
+        }
+    }
+    EXPECT_GT(passes, 0) << "no figure crossed the score area in this session";
+}
+
+TEST(GameReplay, ExtendedKeyAtTheTitleRunsExactlyOneFrame) {
+    TempDir dir;
+    ASSERT_EQ(play(dir, "100 key 0 59\n500 key 32\n").status, 0);
+    // Title, one frame, and the result screen (its first wait takes the pending 59 at once).
+    EXPECT_EQ(frame_count(dir), 3);
+    EXPECT_EQ(frame(dir, 3).px, drawn(dir, result_screen(0, 0, 1)).px);
+}
+
+TEST(GameReplay, ExitStatusesNameTheCause) {
+    TempDir dir;
+    const std::string zfdk = "game/zfdk";
+    Outcome o = zfdk_test::run(dir, zfdk, "--bogus");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_FALSE(o.err.empty());
+
+    const std::string bad = dir.write("bad.input", "0 key 32\n# fine\n50 mouse 1\n");
+    o = zfdk_test::run(dir, zfdk, "--headless --input " + bad);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.err.find(bad + ":3: "), std::string::npos) << o.err;
+    EXPECT_EQ(o.out, "");
+
+    o = zfdk_test::run(dir, zfdk, "--headless");
+    EXPECT_EQ(o.status, 3);
+    EXPECT_NE(o.err.find("input ended while waiting for a key"), std::string::npos) << o.err;
+
+    // The loop runs on after the last event: stopped 60 000 ms later.
+    const std::string idle = dir.write("idle.input", "0 key 32\n");
+    o = zfdk_test::run(dir, zfdk, "--headless --input " + idle);
+    EXPECT_EQ(o.status, 3);
+    EXPECT_NE(o.err.find("60000"), std::string::npos) << o.err;
+
+    o = zfdk_test::run(dir, zfdk, "--version");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out, "zfdk 1.0.0\n");
+}
+
+TEST(GameReplay, RecordingReplaysToTheSamePictures) {
+    TempDir dir;
+    const std::string demo = std::string(ZFDK_SOURCE_DIR) + "/demo/demo.input";
+    const Outcome first = zfdk_test::run(
+        dir, "game/zfdk",
+        "--headless --input " + demo + " --record-input " + dir.file("again.input"));
+    ASSERT_EQ(first.status, 0) << first.err;
+    // Replaying the recording of a replay gives the same events again.
+    const Outcome second = zfdk_test::run(
+        dir, "game/zfdk",
+        "--headless --input " + dir.file("again.input") + " --record-input " +
+            dir.file("third.input"));
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(zfdk_test::slurp(dir.file("again.input")), zfdk_test::slurp(dir.file("third.input")));
+    EXPECT_EQ(first.out, kCredits);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+// Runs one of the built programs with arguments and captures its exit status, stdout and
+// stderr, for end-to-end tests.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace zfdk_test {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// `program` is a path below the build folder, e.g. "game/zfdk"; `args` are passed through
+// the shell as they stand. Standard input is empty.
+inline Outcome run(const TempDir& dir, const std::string& program, const std::string& args) {
+    const std::string out = dir.file("stdout.txt");
+    const std::string err = dir.file("stderr.txt");
+    const std::string cmd = std::string(ZFDK_BUILD_DIR) + "/" + program + " " + args +
+                            " </dev/null >" + out + " 2>" + err;
+    const int raw = std::system(cmd.c_str());
+    Outcome o;
+    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    o.out = slurp(out);
+    o.err = slurp(err);
+    return o;
+}
+
+}  // namespace zfdk_test
