@@ -12,8 +12,6 @@
 namespace bench {
 namespace {
 
-constexpr double kMinTime = 0.05;
-
 using Draw = std::function<void(const Painter&)>;
 
 void add(const std::string& row, const Painter& p, int64_t items, Draw draw) {
@@ -25,8 +23,7 @@ void add(const std::string& row, const Painter& p, int64_t items, Draw draw) {
                                          benchmark::ClobberMemory();
                                      }
                                      state.SetItemsProcessed(state.iterations() * items);
-                                 })
-        ->MinTime(kMinTime);
+                                 });
 }
 
 void add_all(const std::string& row, int64_t items, const Draw& draw) {

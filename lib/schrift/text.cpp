@@ -34,8 +34,8 @@ void printu(int16_t x, int16_t y, uint16_t fa, uint16_t hfa, const char* string)
             continue;
         }
         // A byte without a glyph gives width 0 and so still advances by the one gap column.
-        const int w = printchar(static_cast<int8_t>(*p), offset(x, across), offset(y, down), fa,
-                                hfa);
+        const int w =
+            printchar(static_cast<int8_t>(*p), offset(x, across), offset(y, down), fa, hfa);
         across += w + 1;
     }
 }

@@ -1,9 +1,10 @@
 // radius: whole-pixel distances truncated toward zero, symmetric in its two points, the hit
 // test's threshold, and points further apart than 16 bits reach.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 
 #include "graphic/graphic.h"
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -13,9 +14,17 @@ TEST(Radius, TruncatesTheEuclideanDistance) {
         int want;
     };
     const Case cases[] = {
-        {0, 0, 3, 4, 5},       {3, 4, 0, 0, 5},     {0, 0, 1, 1, 1},     {5, 5, 5, 5, 0},
-        {0, 0, 319, 199, 375}, {10, 10, 14, 12, 4}, {10, 10, 13, 13, 4}, {10, 10, 15, 10, 5},
-        {10, 10, 14, 13, 5},   {10, 10, 6, 8, 4},   {-3, -4, 0, 0, 5},
+        {0, 0, 3, 4, 5},
+        {3, 4, 0, 0, 5},
+        {0, 0, 1, 1, 1},
+        {5, 5, 5, 5, 0},
+        {0, 0, 319, 199, 375},
+        {10, 10, 14, 12, 4},
+        {10, 10, 13, 13, 4},
+        {10, 10, 15, 10, 5},
+        {10, 10, 14, 13, 5},
+        {10, 10, 6, 8, 4},
+        {-3, -4, 0, 0, 5},
         // Differences beyond 16 bits are taken in full.
         {-32768, 0, 32767, 0, 65535},
         {-32768, -32768, 32767, 32767, 92680},

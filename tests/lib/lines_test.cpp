@@ -45,6 +45,9 @@ Pixels operator+(Pixels a, const Pixels& b) {
     return a;
 }
 
+const std::vector<std::pair<int, int>> kShallowUp = {{0, 4}, {1, 4}, {2, 3}, {3, 3}, {4, 2}, {5, 2},
+                                                {6, 2}, {7, 1}, {8, 1}, {9, 0}, {10, 0}};
+
 struct LineCase {
     int16_t x1, y1, x2, y2;
     std::vector<std::pair<int, int>> pixels;
@@ -69,8 +72,8 @@ TEST_F(Lines, StepsTiesAndEndOrderAsTabled) {
         {1, 3, 0, 0, {{0, 0}, {0, 1}, {1, 2}, {1, 3}}},
         {3, 0, 0, 5, {{3, 0}, {2, 1}, {2, 2}, {1, 3}, {1, 4}, {0, 5}}},
         {0, 5, 3, 0, {{3, 0}, {2, 1}, {2, 2}, {1, 3}, {1, 4}, {0, 5}}},
-        {10, 0, 0, 4, {{0, 4}, {1, 4}, {2, 3}, {3, 3}, {4, 2}, {5, 2}, {6, 2}, {7, 1}, {8, 1},
-                       {9, 0}, {10, 0}}},
+        // Runs from (0, 4) to (10, 0).
+        {10, 0, 0, 4, kShallowUp},
         {5, 5, 5, 5, {{5, 5}}},
         {7, 6, 7, 2, {{7, 2}, {7, 3}, {7, 4}, {7, 5}, {7, 6}}},
         {9, 2, 6, 2, {{6, 2}, {7, 2}, {8, 2}, {9, 2}}},
@@ -133,9 +136,9 @@ TEST(SwapIntTest, ExchangesTheTwoValues) {
 
 TEST_F(Rects, RectDrawsTheFourEdgesInclusive) {
     rect(10, 20, 13, 22, 9);
-    EXPECT_TRUE(screen_is(row(20, 10, 13, 9) + row(22, 10, 13, 9) + column(10, 21, 21, 9) +
-                              column(13, 21, 21, 9),
-                          0));
+    EXPECT_TRUE(screen_is(
+        row(20, 10, 13, 9) + row(22, 10, 13, 9) + column(10, 21, 21, 9) + column(13, 21, 21, 9),
+        0));
 }
 
 TEST_F(Rects, RectDoesNotReorderItsCorners) {

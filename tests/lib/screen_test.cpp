@@ -1,5 +1,7 @@
 // Pixels, the block fill and the mode switches: clipping, low-8-bit colour stores, the 16-bit
 // wrap of getpunkt's offset, and the default palette the mode set loads.
+#include "support/screen_test.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -7,7 +9,6 @@
 #include "graphic/graphic.h"
 #include "platform/machine/machine.h"
 #include "platform/pc.h"
-#include "support/screen_test.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ TEST_F(ScreenPixels, PunktWritesTheCornersAtTheirOffsets) {
 }
 
 TEST_F(ScreenPixels, PunktDropsEveryPixelOffTheScreen) {
-    const int16_t points[][2] = {{320, 0},      {0, 200},      {-1, 0},       {0, -1},
-                                 {-32768, 0},   {0, -32768},   {32767, 0},    {0, 32767},
-                                 {-1, 1},       {-100, -100},  {-32768, -32768}, {32767, 32767}};
+    const int16_t points[][2] = {{320, 0},    {0, 200},     {-1, 0},          {0, -1},
+                                 {-32768, 0}, {0, -32768},  {32767, 0},       {0, 32767},
+                                 {-1, 1},     {-100, -100}, {-32768, -32768}, {32767, 32767}};
     for (const auto& p : points) {
         punkt(p[0], p[1], 7);
     }
@@ -125,8 +126,8 @@ TEST(ScreenModes, OpengraphLoadsTheDefaultPalette) {
         uint8_t r, g, b;
     };
     const Entry known[] = {
-        {0, 0, 0, 0},      {6, 42, 21, 0},  {7, 42, 42, 42}, {9, 21, 21, 63}, {14, 63, 63, 21},
-        {15, 63, 63, 63},  {40, 63, 0, 0},  {65, 63, 39, 31},
+        {0, 0, 0, 0},     {6, 42, 21, 0},   {7, 42, 42, 42}, {9, 21, 21, 63},
+        {14, 63, 63, 21}, {15, 63, 63, 63}, {40, 63, 0, 0},  {65, 63, 39, 31},
     };
     for (const Entry& e : known) {
         uint8_t r, g, b;

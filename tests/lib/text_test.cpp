@@ -64,7 +64,7 @@ TEST_F(Text, CarriageReturnIsDrawnAsAGlyph) {
 
 TEST_F(Text, BytesWithoutAGlyphDrawNothingButAdvanceOneColumn) {
     fill(3);
-    printu(10, 20, 40, 9, "A\x80\xff" "B");
+    printu(10, 20, 40, 9, "A\200\377B");
     Pixels want;
     add_glyph(want, 10, 20, kA, 40, 9);
     add_glyph(want, 17, 20, kB, 40, 9);
@@ -87,8 +87,8 @@ TEST_F(Text, PrintiWritesEveryDigitOfAnyInt) {
         int zahl;
         const char* digits;
     };
-    const Case cases[] = {{-32768, "-32768"},    {32767, "32767"},
-                          {1234567, "1234567"},  {-1234567, "-1234567"},
+    const Case cases[] = {{-32768, "-32768"},      {32767, "32767"},
+                          {1234567, "1234567"},    {-1234567, "-1234567"},
                           {INT_MAX, "2147483647"}, {INT_MIN, "-2147483648"}};
     for (const Case& c : cases) {
         fill(3);
