@@ -3,6 +3,7 @@
 // cost against the plain copy, as a Markdown table ready for docs/BENCHMARKS.md. With another
 // --benchmark_format the library's own reporter runs alone (read the ratios from its rates).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,8 @@ namespace {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    explicit RatioReporter(bool colour) : ConsoleReporter(colour ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
@@ -100,7 +103,7 @@ int main(int argc, char** argv) {
     // A short default measuring time keeps the whole suite well under two minutes; names stay
     // plain <row>/<library> because the time is set for the run, not per row.
     std::vector<char*> args(argv, argv + argc);
-    char short_time[] = "--benchmark_min_time=0.05";
+    char short_time[] = "--benchmark_min_time=0.2";
     if (!has_flag(argc, argv, "--benchmark_min_time")) {
         args.insert(args.begin() + 1, short_time);
     }
@@ -110,7 +113,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (console) {
-        RatioReporter reporter;
+        RatioReporter reporter(isatty(STDOUT_FILENO) != 0 &&
+                               !has_flag(argc, argv, "--benchmark_color=false"));
         benchmark::RunSpecifiedBenchmarks(&reporter);
     } else {
         benchmark::RunSpecifiedBenchmarks();

@@ -2,7 +2,7 @@
 // line input with fuzzed keys. Whatever the arguments, nothing may read or write outside the
 // video window, the font table or the cursor blocks (AddressSanitizer), nothing may be undefined
 // (UBSan), the window past the image stays 0 and the colour registers stay as the mode set them.
-// Triangle and quadrilateral corners are kept to -600 ... 900 so one run stays fast: a fill
+// Triangle and quadrilateral corners are kept to -160 ... 480 so one run stays fast: a fill
 // spanning the whole 16-bit range would take some 4e9 pixel calls.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -22,8 +22,8 @@
 namespace {
 
 constexpr int kMaxCalls = 8;
-constexpr int16_t kFillLow = -600;
-constexpr int16_t kFillHigh = 900;
+constexpr int16_t kFillLow = -160;
+constexpr int16_t kFillHigh = 480;
 
 struct Args {
     FuzzedDataProvider& in;

@@ -1,11 +1,14 @@
 // Circles, circular and elliptical arcs as 600 points per turn, unjoined, through punkt, and
 // the polar offsets of a point. The counter and the point are single precision and the angle
 // double, with the stored constants below; the rounding of each point to single precision
-// before truncation decides which pixel it lands on.
+// before truncation decides which pixel it lands on. The sines and cosines of the 600 counters
+// of one turn are computed once, with the very expression of the point step, and kept: a circle
+// costs multiplications instead of 599 sine and cosine pairs and lands on the same pixels.
 #include <cmath>
 #include <cstdint>
 
 #include "graphic/graphic.h"
+#include "graphic/raster.h"
 
 namespace {
 
@@ -25,28 +28,85 @@ int16_t to_coord(float v) {
     return static_cast<int16_t>(whole);
 }
 
-void point_step(float i, int16_t x1, int16_t y1, int16_t rx, int16_t ry, uint16_t farbe) {
-    const double a = static_cast<double>(i) / kStepsPerHalfTurn * kCircleFactor;
-    // Rounded to single precision on purpose: 109.99999... becomes 110 before truncation.
-    const auto x = static_cast<float>(std::sin(a) * rx + x1);
-    const auto y = static_cast<float>(std::cos(a) * ry + y1);
-    punkt(to_coord(x), to_coord(y), farbe);
+constexpr int kTurn = 600;
+
+double angle(float i) {
+    return static_cast<double>(i) / kStepsPerHalfTurn * kCircleFactor;
+}
+
+struct Turn {
+    double sin[kTurn];
+    double cos[kTurn];
+};
+
+// sin and cos of the angle of every counter 0 ... 599, made on first use.
+const Turn& turn() {
+    static const Turn t = [] {
+        Turn made{};
+        for (int k = 0; k < kTurn; ++k) {
+            const double a = angle(static_cast<float>(k));
+            made.sin[k] = std::sin(a);
+            made.cos[k] = std::cos(a);
+        }
+        return made;
+    }();
+    return t;
+}
+
+// Points from..to - 1 of the table. The coordinates of a block are worked out first, in a loop
+// the compiler can run several points wide, then plotted in counter order.
+void table_points(uint8_t* w, const Turn& t, int from, int to, int16_t x1, int16_t y1,
+                  int16_t rx, int16_t ry, uint16_t farbe) {
+    constexpr int kBlock = 128;
+    int32_t xs[kBlock];
+    int32_t ys[kBlock];
+    for (int k = from; k < to; k += kBlock) {
+        const int n = to - k < kBlock ? to - k : kBlock;
+        for (int j = 0; j < n; ++j) {
+            // Rounded to single precision on purpose: 109.99999... becomes 110 before truncation.
+            xs[j] = to_coord(static_cast<float>(t.sin[k + j] * rx + x1));
+            ys[j] = to_coord(static_cast<float>(t.cos[k + j] * ry + y1));
+        }
+        // punkt's test without a branch: a dropped point goes to a byte off the screen.
+        uint8_t dropped = 0;
+        for (int j = 0; j < n; ++j) {
+            const auto px = static_cast<uint16_t>(xs[j]);
+            const auto py = static_cast<uint16_t>(ys[j]);
+            const bool on = px < raster::kWidth && py < raster::kHeight;
+            *(on ? w + px + raster::kWidth * py : &dropped) = static_cast<uint8_t>(farbe);
+        }
+    }
+}
+
+// Counters from the first turn come from the table; an arc of more than 360 degrees computes
+// the rest. The counter values are whole numbers below 2^24, exact in single precision, so an
+// integer counter runs through the same values and comparisons as the float one.
+void curve(int16_t x1, int16_t y1, int16_t rx, int16_t ry, double end, uint16_t farbe) {
+    uint8_t* const w = raster::window();
+    const Turn& t = turn();
+    int k = 1;
+    const int in_table = end < kTurn ? static_cast<int>(std::ceil(end)) : kTurn;
+    if (k < in_table) {
+        table_points(w, t, k, in_table, x1, y1, rx, ry, farbe);
+        k = in_table;
+    }
+    for (; k < end; ++k) {
+        const double a = angle(static_cast<float>(k));
+        const auto x = static_cast<float>(std::sin(a) * rx + x1);
+        const auto y = static_cast<float>(std::cos(a) * ry + y1);
+        raster::plot(w, to_coord(x), to_coord(y), farbe);
+    }
 }
 
 void arc(int16_t x1, int16_t y1, int16_t rx, int16_t ry, int16_t grad, uint16_t farbe) {
-    const double end = grad * kStepsPerDegree;
-    for (float i = 1.0f; i < end; i = i + 1.0f) {
-        point_step(i, x1, y1, rx, ry, farbe);
-    }
+    curve(x1, y1, rx, ry, grad * kStepsPerDegree, farbe);
 }
 
 }  // namespace
 
 void kreis(int16_t x1, int16_t y1, int16_t r, uint16_t farbe) {
-    // The counter starts at 1: the bottom point of counter 0 is never drawn (intended).
-    for (float i = 1.0f; i < kStepsPerTurn; i = i + 1.0f) {
-        point_step(i, x1, y1, r, r, farbe);
-    }
+    // The counter runs 1 ... 599: the bottom point of counter 0 is never drawn (intended).
+    curve(x1, y1, r, r, kStepsPerTurn, farbe);
 }
 
 void kreis_grad(int16_t x1, int16_t y1, int16_t r, int16_t grad, uint16_t farbe) {

@@ -2,16 +2,14 @@
 // integer walk in one fixed variant (driving axis, d = 0 takes the minor step, walk from the
 // smaller driving coordinate). Arithmetic is 32-bit so that ends near +/-32768 neither overflow
 // nor stop a loop counter short; for every other input the pixels are those of 16-bit stepping.
+// The pixels go through punkt's inlined form (raster.h), the same test and store per pixel.
 #include <cstdint>
 #include <cstdlib>
 
 #include "graphic/graphic.h"
+#include "graphic/raster.h"
 
 namespace {
-
-void plot(int32_t x, int32_t y, uint16_t farbe) {
-    punkt(static_cast<int16_t>(x), static_cast<int16_t>(y), farbe);
-}
 
 void toggle(int32_t x, int32_t y) {
     const auto px = static_cast<int16_t>(x);
@@ -22,6 +20,22 @@ void toggle(int32_t x, int32_t y) {
 }  // namespace
 
 void line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t farbe) {
+    uint8_t* const w = raster::window();
+    if (y1 == y2) {
+        // A row: the x walk never takes a minor step (d stays -dx), so its pixels are the run
+        // between the ends, of which punkt keeps the on-screen part.
+        const int32_t left = x1 < x2 ? x1 : x2;
+        const int32_t right = x1 < x2 ? x2 : x1;
+        raster::fill(w, left, y1, right + 1, y1 + 1, farbe);
+        return;
+    }
+    if (x1 == x2) {
+        // A column, likewise: the y walk keeps x.
+        const int32_t top = y1 < y2 ? y1 : y2;
+        const int32_t bottom = y1 < y2 ? y2 : y1;
+        raster::fill(w, x1, top, x1 + 1, bottom + 1, farbe);
+        return;
+    }
     if (std::abs(x2 - x1) < std::abs(y2 - y1)) {
         if (y1 > y2) {
             SwapInt(&x1, &x2);
@@ -34,7 +48,7 @@ void line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t farbe) {
         const int32_t aincr = 2 * (dx - dy);
         const int32_t bincr = 2 * dx;
         int32_t x = x1;
-        plot(x1, y1, farbe);
+        raster::plot(w, x1, y1, farbe);
         for (int32_t y = y1 + 1; y <= y2; ++y) {
             if (d >= 0) {
                 x += xincr;
@@ -42,7 +56,7 @@ void line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t farbe) {
             } else {
                 d += bincr;
             }
-            plot(x, y, farbe);
+            raster::plot(w, x, y, farbe);
         }
         return;
     }
@@ -57,7 +71,7 @@ void line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t farbe) {
     const int32_t aincr = 2 * (dy - dx);
     const int32_t bincr = 2 * dy;
     int32_t y = y1;
-    plot(x1, y1, farbe);
+    raster::plot(w, x1, y1, farbe);
     for (int32_t x = x1 + 1; x <= x2; ++x) {
         if (d >= 0) {
             y += yincr;
@@ -65,7 +79,7 @@ void line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t farbe) {
         } else {
             d += bincr;
         }
-        plot(x, y, farbe);
+        raster::plot(w, x, y, farbe);
     }
 }
 
@@ -76,17 +90,18 @@ void SwapInt(int16_t* i1, int16_t* i2) {
 }
 
 void rect(int16_t x, int16_t y, int16_t ex, int16_t ey, uint16_t fa) {
+    uint8_t* const w = raster::window();
     for (int32_t i = x; i <= ex; ++i) {
-        plot(i, y, fa);
+        raster::plot(w, i, y, fa);
     }
     for (int32_t i = x; i <= ex; ++i) {
-        plot(i, ey, fa);
+        raster::plot(w, i, ey, fa);
     }
     for (int32_t i = y; i < ey; ++i) {
-        plot(x, i, fa);
+        raster::plot(w, x, i, fa);
     }
     for (int32_t i = y; i < ey; ++i) {
-        plot(ex, i, fa);
+        raster::plot(w, ex, i, fa);
     }
 }
 

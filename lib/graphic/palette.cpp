@@ -46,7 +46,7 @@ void setpaletter(uint16_t a, uint16_t b, const uint16_t* adr) {
     // Only registers that exist are taken from the table, so a range reaching past register
     // 255 neither reads the caller's table beyond them nor wraps round to register 0.
     const int count = std::clamp(kRegisters - int{a}, 0, int{b});
-    std::array<uint8_t, 3 * kRegisters> bytes{};
+    std::array<uint8_t, 3 * kRegisters> bytes;  // only the first 3 * count are handed on
     for (int k = 0; k < 3 * count; ++k) {
         bytes[k] = static_cast<uint8_t>(adr[k]);
     }

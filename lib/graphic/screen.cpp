@@ -1,6 +1,7 @@
 // The screen surface of the 256-colour mode: mode switches, the display query and the three
 // routines that touch video memory (punkt, getpunkt, cls). Everything else draws through punkt.
-// Relies on the platform's BIOS video services and the 64 KiB video window at A000h.
+// Relies on the platform's BIOS video services and the 64 KiB video window at A000h, which stays
+// at one address for the whole run.
 #include <cstdint>
 
 #include "graphic/graphic.h"
@@ -32,7 +33,10 @@ void punkt(int16_t x, int16_t y, uint16_t fa) {
     if (static_cast<uint16_t>(x) >= kWidth || static_cast<uint16_t>(y) >= kHeight) {
         return;
     }
-    pc::vram_store(static_cast<uint16_t>(x + kWidth * y), static_cast<uint8_t>(fa));
+    // The window keeps one address for the whole run, like segment A000h, so the hot path
+    // asks for it once instead of on every pixel.
+    static uint8_t* const window = pc::video_window();
+    window[x + kWidth * y] = static_cast<uint8_t>(fa);
 }
 
 uint16_t getpunkt(int16_t x, int16_t y) {

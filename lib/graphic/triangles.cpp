@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "graphic/graphic.h"
+#include "graphic/raster.h"
 
 namespace {
 
@@ -15,17 +16,16 @@ struct Corner {
     int16_t y;
 };
 
-void spoke(int32_t x, int32_t y, Corner apex, uint16_t farbe) {
-    const auto px = static_cast<int16_t>(x);
-    const auto py = static_cast<int16_t>(y);
-    punkt(px, py, farbe);
-    line(px, py, apex.x, apex.y, farbe);
+void spoke(uint8_t* w, int32_t x, int32_t y, Corner apex, uint16_t farbe) {
+    raster::plot(w, x, y, farbe);
+    line(static_cast<int16_t>(x), static_cast<int16_t>(y), apex.x, apex.y, farbe);
 }
 
 // Walks the edge a-b exactly as line(a, b) steps; every walk point but the first gets a line to
 // the apex (the first one's line is an edge already drawn). Leaves a and b exchanged when the
 // walk ran from b to a, as line's walk would.
 void fan(Corner& a, Corner& b, Corner apex, uint16_t farbe) {
+    uint8_t* const w = raster::window();
     if (std::abs(b.x - a.x) < std::abs(b.y - a.y)) {
         if (a.y > b.y) {
             std::swap(a, b);
@@ -37,7 +37,7 @@ void fan(Corner& a, Corner& b, Corner apex, uint16_t farbe) {
         const int32_t aincr = 2 * (dx - dy);
         const int32_t bincr = 2 * dx;
         int32_t x = a.x;
-        punkt(a.x, a.y, farbe);
+        raster::plot(w, a.x, a.y, farbe);
         for (int32_t y = a.y + 1; y <= b.y; ++y) {
             if (d >= 0) {
                 x += xincr;
@@ -45,7 +45,7 @@ void fan(Corner& a, Corner& b, Corner apex, uint16_t farbe) {
             } else {
                 d += bincr;
             }
-            spoke(x, y, apex, farbe);
+            spoke(w, x, y, apex, farbe);
         }
         return;
     }
@@ -59,7 +59,7 @@ void fan(Corner& a, Corner& b, Corner apex, uint16_t farbe) {
     const int32_t aincr = 2 * (dy - dx);
     const int32_t bincr = 2 * dy;
     int32_t y = a.y;
-    punkt(a.x, a.y, farbe);
+    raster::plot(w, a.x, a.y, farbe);
     for (int32_t x = a.x + 1; x <= b.x; ++x) {
         if (d >= 0) {
             y += yincr;
@@ -67,7 +67,7 @@ void fan(Corner& a, Corner& b, Corner apex, uint16_t farbe) {
         } else {
             d += bincr;
         }
-        spoke(x, y, apex, farbe);
+        spoke(w, x, y, apex, farbe);
     }
 }
 

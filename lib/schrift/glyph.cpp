@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "graphic/graphic.h"
+#include "graphic/raster.h"
 #include "schrift/schrift.h"
 
 namespace {
@@ -20,12 +21,14 @@ int16_t printchar(int16_t ch, int16_t x, int16_t y, uint16_t fa, uint16_t hfa) {
     }
     const uint16_t* glyph = zeichen[ch];
     const uint16_t w = glyph[0];
+    uint8_t* const window = raster::window();
     for (int o = 0; o < kRows; ++o) {
         const auto fg = static_cast<uint16_t>(fa + o + 1);
         const uint16_t row = glyph[o + 1];
         for (uint16_t i = 0; i < w; ++i) {
             const bool set = (row & bit[w - 1 - i]) != 0;
-            punkt(static_cast<int16_t>(x + i), static_cast<int16_t>(y + o), set ? fg : hfa);
+            raster::plot(window, static_cast<int16_t>(x + i), static_cast<int16_t>(y + o),
+                         set ? fg : hfa);
         }
     }
     return static_cast<int16_t>(w);

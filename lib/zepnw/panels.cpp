@@ -1,10 +1,10 @@
 // Panels and frames: the full-screen clear, the two-colour outlined panel that is also the
 // system's eraser, and the bevelled frame. Built on punkt and line only; corner arithmetic of
 // the frame rings wraps in 16 bits like the coordinates it feeds.
-#include <algorithm>
 #include <cstdint>
 
 #include "graphic/graphic.h"
+#include "graphic/raster.h"
 #include "zepnw/zepnw.h"
 
 namespace {
@@ -30,11 +30,10 @@ void ring(int16_t x, int16_t y, int16_t ex, int16_t ey, int k, uint16_t light, u
 }  // namespace
 
 void clear() {
-    for (int32_t i = 0; i < kWidth; ++i) {
-        for (int32_t o = 0; o < kHeight; ++o) {
-            punkt(static_cast<int16_t>(i), static_cast<int16_t>(o), 0);
-        }
-    }
+    // Every pixel of the screen, columns 0 ... 319 by rows 0 ... 199, set to 0 through punkt's
+    // inlined form, a row at a time: the same 64 000 writes as the column-by-column walk, and
+    // nothing sees the picture before all of them are done.
+    raster::fill(raster::window(), 0, 0, kWidth, kHeight, 0);
 }
 
 void button_zep(int16_t x, int16_t y, int16_t ex, int16_t ey, uint16_t randf1, uint16_t randf2,
@@ -43,15 +42,11 @@ void button_zep(int16_t x, int16_t y, int16_t ex, int16_t ey, uint16_t randf1, u
     line(x, y, x, ey, randf1);
     line(x, ey, ex, ey, randf2);
     line(ex, y, ex, ey, randf2);
-    // Only on-screen interior pixels are visited, in the same order: punkt would drop the
-    // others, and a panel over the whole coordinate range would otherwise take 4e9 calls.
-    const int32_t right = std::min<int32_t>(ex, kWidth);
-    const int32_t bottom = std::min<int32_t>(ey, kHeight);
-    for (int32_t i = std::max(x + 1, 0); i < right; ++i) {
-        for (int32_t o = std::max(y + 1, 0); o < bottom; ++o) {
-            punkt(static_cast<int16_t>(i), static_cast<int16_t>(o), farbe);
-        }
-    }
+    // The interior: columns x + 1 ... ex - 1 by rows y + 1 ... ey - 1, each pixel once in
+    // farbe. Only the on-screen ones are visited (punkt would drop the others, and a panel over
+    // the whole coordinate range would otherwise take 4e9 calls), a row at a time: one colour
+    // and no overlap with the outline, so the order of the writes changes no pixel.
+    raster::fill(raster::window(), x + 1, y + 1, ex, ey, farbe);
 }
 
 void frame_zep(int16_t x, int16_t y, int16_t ex, int16_t ey, int16_t art) {

@@ -67,8 +67,14 @@ void dac_set(uint8_t reg, uint8_t r, uint8_t g, uint8_t b) {
 }
 
 void dac_write_block(uint16_t first, uint16_t count, const uint8_t* rgb) {
-    for (uint32_t k = 0; k < count && first + k < 256; ++k) {
-        dac_set(static_cast<uint8_t>(first + k), rgb[3 * k], rgb[3 * k + 1], rgb[3 * k + 2]);
+    // One pass over the bytes: the same 6-bit stores as dac_set on each register in turn.
+    if (first >= 256) {
+        return;
+    }
+    const uint32_t registers = std::min<uint32_t>(count, 256u - first);
+    uint8_t* p = machine().dac.data() + 3 * first;
+    for (uint32_t k = 0; k < 3 * registers; ++k) {
+        p[k] = rgb[k] & 63;
     }
 }
 

@@ -92,7 +92,7 @@ public:
         palette_argb(m.dac, colours);
         indices_to_argb(shown_.data(), colours, screen_.argb.data(),
                         static_cast<int>(shown_.size()));
-        draw_screen(screen_);
+        draw();
     }
 
     void sleep(uint32_t ms) override {
@@ -101,6 +101,10 @@ public:
             const double left = Millis(deadline - Clock::now()).count();
             if (left <= 0.0) {
                 break;
+            }
+            if (redraw_pending_ && left > last_draw_ms_ + 1.0) {
+                draw();  // only when it cannot make the sleep late
+                continue;
             }
             if (left < 1.0) {
                 // SDL waits in whole milliseconds; the last fraction is slept exactly.
@@ -119,6 +123,9 @@ public:
         const Clock::time_point start = Clock::now();
         pump(0);
         while (input_.empty() && !machine().quitting) {
+            if (redraw_pending_) {
+                draw();
+            }
             pump(kWaitSliceMs);
         }
         const double passed = Millis(Clock::now() - start).count() + wait_carry_ms_;
@@ -164,11 +171,11 @@ private:
                     request_quit();
                 } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    redraw();
+                    redraw_pending_ = shown_window_;
                 }
                 break;
             case SDL_RENDER_TARGETS_RESET:
-                redraw();
+                redraw_pending_ = shown_window_;
                 break;
             case SDL_KEYDOWN:
                 handle_key(e);
@@ -197,7 +204,7 @@ private:
             case KeyRole::ToggleFullscreen:
                 if (e.key.repeat == 0) {
                     toggle_fullscreen(screen_);
-                    redraw();
+                    redraw_pending_ = true;
                 }
                 break;
             case KeyRole::Program:
@@ -265,10 +272,11 @@ private:
         }
     }
 
-    void redraw() {
-        if (shown_window_) {
-            draw_screen(screen_);
-        }
+    void draw() {
+        const Clock::time_point start = Clock::now();
+        draw_screen(screen_);
+        last_draw_ms_ = Millis(Clock::now() - start).count();
+        redraw_pending_ = false;
     }
 
     void screenshot() {
@@ -288,6 +296,8 @@ private:
     Screen screen_;
     bool shown_window_ = false;
     bool pointer_hidden_ = false;
+    bool redraw_pending_ = false;  // exposed or resized since the last draw
+    double last_draw_ms_ = 0.0;    // what the last draw cost, to keep redraws out of late sleeps
     std::deque<SDL_Event> input_;  // the player's input, waiting to be taken in
     uint16_t buttons_ = 0;         // the buttons held, as the driver reports them
     Picture shown_{};              // what the window shows, for screenshots
@@ -302,8 +312,8 @@ std::unique_ptr<Host> make_window_host(const WindowOptions& options, std::string
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        error = std::string("no display available (SDL: ") + SDL_GetError() +
-                "); run with --headless";
+        error =
+            std::string("no display available (SDL: ") + SDL_GetError() + "); run with --headless";
         return nullptr;
     }
     // With no window system SDL falls back to drivers that show nothing; only a person who

@@ -46,7 +46,7 @@ Pixels operator+(Pixels a, const Pixels& b) {
 }
 
 const std::vector<std::pair<int, int>> kShallowUp = {{0, 4}, {1, 4}, {2, 3}, {3, 3}, {4, 2}, {5, 2},
-                                                {6, 2}, {7, 1}, {8, 1}, {9, 0}, {10, 0}};
+                                                     {6, 2}, {7, 1}, {8, 1}, {9, 0}, {10, 0}};
 
 struct LineCase {
     int16_t x1, y1, x2, y2;

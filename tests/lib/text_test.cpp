@@ -123,7 +123,7 @@ TEST_F(Text, PrintiOverALongerNumberLeavesItsTail) {
     EXPECT_EQ(at(10, 20), 9);
 }
 
-class Input : public zfdk_test::ScreenTest {
+class ScanuInput : public zfdk_test::ScreenTest {
 protected:
     // One key press every 10 ms; a press may deliver several codes.
     static void press(const std::vector<std::vector<uint8_t>>& presses) {
@@ -145,7 +145,7 @@ protected:
     }
 };
 
-TEST_F(Input, EnterAtOnceStoresAnEmptyStringAndDrawsNothing) {
+TEST_F(ScanuInput, EnterAtOnceStoresAnEmptyStringAndDrawsNothing) {
     fill(3);
     press({{13}});
     auto buf = buffer(4);
@@ -154,7 +154,7 @@ TEST_F(Input, EnterAtOnceStoresAnEmptyStringAndDrawsNothing) {
     EXPECT_TRUE(screen_is({}, 3));
 }
 
-TEST_F(Input, StopsTakingCharactersAtMax) {
+TEST_F(ScanuInput, StopsTakingCharactersAtMax) {
     fill(3);
     press({{'A'}, {'B'}, {'D'}, {'E'}, {13}});
     auto buf = buffer(4);
@@ -167,7 +167,7 @@ TEST_F(Input, StopsTakingCharactersAtMax) {
     EXPECT_TRUE(screen_is(want, 3));
 }
 
-TEST_F(Input, BackspaceErasesTheCellItsGapAndOneColumnMore) {
+TEST_F(ScanuInput, BackspaceErasesTheCellItsGapAndOneColumnMore) {
     fill(3);
     press({{'A'}, {'B'}, {8}, {13}});
     auto buf = buffer(4);
@@ -183,14 +183,14 @@ TEST_F(Input, BackspaceErasesTheCellItsGapAndOneColumnMore) {
     EXPECT_TRUE(screen_is(want, 3));
 }
 
-TEST_F(Input, BackspaceAndEnterStillActOnAFullLine) {
+TEST_F(ScanuInput, BackspaceAndEnterStillActOnAFullLine) {
     press({{'A'}, {'B'}, {'E'}, {8}, {'D'}, {13}});
     auto buf = buffer(3);
     scanu(buf.data(), 10, 20, 2, 40, 9);
     EXPECT_STREQ(buf.data(), "AD");
 }
 
-TEST_F(Input, FirstBackspaceAndCodesAbove126AreDropped) {
+TEST_F(ScanuInput, FirstBackspaceAndCodesAbove126AreDropped) {
     fill(3);
     press({{8}, {127}, {200}, {255}, {13}});
     auto buf = buffer(2);
@@ -199,14 +199,14 @@ TEST_F(Input, FirstBackspaceAndCodesAbove126AreDropped) {
     EXPECT_TRUE(screen_is({}, 3));
 }
 
-TEST_F(Input, EscapeEndsLikeEnterAndKeepsTheText) {
+TEST_F(ScanuInput, EscapeEndsLikeEnterAndKeepsTheText) {
     press({{'A'}, {27}});
     auto buf = buffer(4);
     scanu(buf.data(), 10, 20, 3, 40, 9);
     EXPECT_STREQ(buf.data(), "A");
 }
 
-TEST_F(Input, OtherControlCodesAndZeroAreStored) {
+TEST_F(ScanuInput, OtherControlCodesAndZeroAreStored) {
     fill(3);
     // Tab draws the double bar; an extended key delivers 0 and then its scan code 75.
     press({{9}, {0, 75}, {13}});
@@ -220,7 +220,7 @@ TEST_F(Input, OtherControlCodesAndZeroAreStored) {
     EXPECT_TRUE(screen_is(want, 3));
 }
 
-TEST_F(Input, ZeroOrNegativeMaxAcceptsNoCharacter) {
+TEST_F(ScanuInput, ZeroOrNegativeMaxAcceptsNoCharacter) {
     for (int16_t max : {0, -1, -32768}) {
         fill(3);
         press({{'A'}, {'B'}, {13}});

@@ -42,7 +42,7 @@ TEST(KeyMap, KeyPressesGiveTheConsoleCodes) {
         {SDLK_PAGEDOWN, KMOD_NONE, {0, 81}},
         {SDLK_INSERT, KMOD_NONE, {0, 82}},
         {SDLK_DELETE, KMOD_NONE, {0, 83}},
-        {SDLK_KP_8, KMOD_NONE, {0, 72}},      // keypad without Num Lock: cursor keys
+        {SDLK_KP_8, KMOD_NONE, {0, 72}},  // keypad without Num Lock: cursor keys
         {SDLK_KP_PERIOD, KMOD_NONE, {0, 83}},
         // Characters come from text input, so their key presses give nothing here.
         {SDLK_a, KMOD_NONE, {}},
@@ -75,7 +75,8 @@ TEST(KeyMap, TextGivesOneCodePerCharacter) {
     EXPECT_EQ(pc::dos_text_codes("\u00b0\u00f1"), (Codes{248, 164}));
     // Characters the code page lacks, and broken UTF-8, are left out.
     EXPECT_EQ(pc::dos_text_codes("x\u20acy"), (Codes{120, 121}));
-    EXPECT_EQ(pc::dos_text_codes("\xff" "a\xc3"), (Codes{97}));
+    const char broken[] = {'\xff', 'a', '\xc3', 0};  // stray lead byte, cut-off sequence
+    EXPECT_EQ(pc::dos_text_codes(broken), (Codes{97}));
     EXPECT_EQ(pc::dos_text_codes(""), Codes{});
 }
 

@@ -22,8 +22,7 @@ TEST(ScreenshotName, TakesTheFirstFreeNumber) {
     EXPECT_EQ(name_with({}), "zfdk-0001.png");
     EXPECT_EQ(name_with({"zfdk-0001.png", "zfdk-0002.png"}), "zfdk-0003.png");
     EXPECT_EQ(name_with({"zfdk-0001.png", "zfdk-0003.png"}), "zfdk-0002.png");
-    EXPECT_EQ(pc::next_screenshot_name([](const std::string&) { return false; }),
-              "zfdk-0001.png");
+    EXPECT_EQ(pc::next_screenshot_name([](const std::string&) { return false; }), "zfdk-0001.png");
     EXPECT_EQ(pc::next_screenshot_name([](const std::string& n) { return n != "zfdk-9999.png"; }),
               "zfdk-9999.png");
     EXPECT_EQ(pc::next_screenshot_name([](const std::string&) { return true; }), "");
@@ -34,8 +33,8 @@ protected:
     void SetUp() override {
         previous_ = fs::current_path();
         dir_ = fs::temp_directory_path() /
-               ("zfdk_screenshot_test_" + std::to_string(::testing::UnitTest::GetInstance()
-                                                             ->random_seed()));
+               ("zfdk_screenshot_test_" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         fs::current_path(dir_);

@@ -26,7 +26,8 @@ TEST(FitScale, LargestWholeScaleThatFitsNeverBelowTwo) {
         {1920, 1050, false, 5},  // 1600 x 1000
         {3840, 2100, true, 8},   // 2560 x 1920
         {800, 600, true, 2},
-        {640, 479, true, 2},  // too small even for 2: 2 all the same
+        // Too small even for 2: 2 all the same.
+        {640, 479, true, 2},
         {300, 150, false, 2},
     };
     for (const Case& c : cases) {
@@ -48,8 +49,8 @@ TEST(Letterbox, CentresThePictureShapeWithBars) {
 }
 
 TEST(SharpFactor, SmallestWholeMultipleCoveringTheAreaWithinLimits) {
-    EXPECT_EQ(pc::sharp_factor({0, 0, 960, 600}, 0, 0), 3);      // exact: copied 1:1
-    EXPECT_EQ(pc::sharp_factor({0, 0, 1280, 960}, 0, 0), 5);     // 960 rows need 5 x 200
+    EXPECT_EQ(pc::sharp_factor({0, 0, 960, 600}, 0, 0), 3);   // exact: copied 1:1
+    EXPECT_EQ(pc::sharp_factor({0, 0, 1280, 960}, 0, 0), 5);  // 960 rows need 5 x 200
     EXPECT_EQ(pc::sharp_factor({0, 0, 1440, 1080}, 4096, 4096), 6);
     EXPECT_EQ(pc::sharp_factor({0, 0, 1440, 1080}, 1024, 4096), 3);  // 1024 / 320
     EXPECT_EQ(pc::sharp_factor({0, 0, 100, 60}, 0, 0), 1);
@@ -69,8 +70,8 @@ TEST(PointerMapping, CrosshairColumnIsThePixelUnderThePointer) {
 TEST(PointerMapping, RowsFollowTheAspectScaledPicture) {
     // 200 rows over 960 window rows: picture row r covers window rows 4.8 r ... 4.8 (r + 1).
     const ViewRect r = pc::letterbox(1280, 960, true);
-    const std::pair<int, int> cases[] = {{0, 0}, {4, 0}, {5, 1}, {9, 1}, {10, 2},
-                                         {479, 99}, {480, 100}, {959, 199}};
+    const std::pair<int, int> cases[] = {{0, 0},  {4, 0},    {5, 1},     {9, 1},
+                                         {10, 2}, {479, 99}, {480, 100}, {959, 199}};
     for (const auto& [window_y, row] : cases) {
         EXPECT_EQ(pc::driver_units(pc::pointer_fraction(window_y, 1.0, r.y, r.h), 0, 200), row)
             << "window row " << window_y;
@@ -102,7 +103,7 @@ TEST(DriverUnits, FollowsTheCurrentRange) {
     EXPECT_EQ(pc::driver_units(0.5, 0, 639), 319);
     EXPECT_EQ(pc::driver_units(1.0, 0, 639), 638);
     EXPECT_EQ(pc::driver_units(0.5, -100, 100), 0);
-    EXPECT_EQ(pc::driver_units(0.25, 10, 10), 10);  // a range of one position
+    EXPECT_EQ(pc::driver_units(0.25, 10, 10), 10);             // a range of one position
     EXPECT_EQ(pc::driver_units(0.999, -32768, 32767), 32701);  // no 16-bit overflow
 }
 

@@ -1,0 +1,30 @@
+// zfdk-showcase: the library's living manual, one screen after another (lines, triangles,
+// circles, panels, the font, line input, a palette fade, the cursor shapes). Any key moves on,
+// Escape leaves. Runs on the emulated PC through the host entry, in a window or headless.
+#include "graphic/graphic.h"
+#include "pages.h"
+#include "platform/entry/run.h"
+
+namespace {
+
+constexpr bool (*kPages[])() = {page_lines, page_triangles, page_circles, page_panels,
+                                page_font,  page_input,     page_fade,    page_cursor};
+
+int showcase_main() {
+    opengraph(19);
+    for (bool (*page)() : kPages) {
+        if (!page()) {
+            break;
+        }
+    }
+    text();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return pc::run_program(argc, argv,
+                           {"zfdk-showcase", "the drawing library's screens, one after another"},
+                           showcase_main);
+}
