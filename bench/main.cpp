@@ -41,8 +41,9 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n| row | ours/s | sdl2_gfx/s | allegro4/s | ours/sdl2_gfx | ours/allegro4 |"
-                    " ours/faster |\n|---|---:|---:|---:|---:|---:|---:|\n");
+        std::printf(
+            "\n| row | ours/s | sdl2_gfx/s | allegro4/s | ours/sdl2_gfx | ours/allegro4 |"
+            " ours/faster |\n|---|---:|---:|---:|---:|---:|---:|\n");
         for (const std::string& row : order_) {
             auto& r = rates_[row];
             if (r.count("ours") == 0 || r.count("sdl2_gfx") == 0 || r.count("allegro4") == 0) {
@@ -51,8 +52,8 @@ public:
             const double ours = r["ours"];
             const double sdl = r["sdl2_gfx"];
             const double al = r["allegro4"];
-            std::printf("| %s | %.3g | %.3g | %.3g | %.2f | %.2f | %.2f |\n", row.c_str(), ours, sdl,
-                        al, ours / sdl, ours / al, ours / (sdl > al ? sdl : al));
+            std::printf("| %s | %.3g | %.3g | %.3g | %.2f | %.2f | %.2f |\n", row.c_str(), ours,
+                        sdl, al, ours / sdl, ours / al, ours / (sdl > al ? sdl : al));
         }
         auto& frame = rates_["frame"];
         if (frame.count("ours") != 0) {

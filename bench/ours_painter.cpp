@@ -79,8 +79,8 @@ uint8_t pixel(int x, int y) {
 }  // namespace
 
 const Painter& ours() {
-    static const Painter p{"ours",  open,  points, lines,   triangles, circles,
-                           arcs,    panels, texts, clear,   palette,   pixel};
+    static const Painter p{"ours", open,   points, lines, triangles, circles,
+                           arcs,   panels, texts,  clear, palette,   pixel};
     return p;
 }
 

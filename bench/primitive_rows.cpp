@@ -44,8 +44,7 @@ void register_primitive_rows() {
             [&s](const Painter& p) { p.triangles(s.triangles); });
     add_all("circle", static_cast<int64_t>(s.circles.size()),
             [&s](const Painter& p) { p.circles(s.circles); });
-    add_all("arc", static_cast<int64_t>(s.arcs.size()),
-            [&s](const Painter& p) { p.arcs(s.arcs); });
+    add_all("arc", static_cast<int64_t>(s.arcs.size()), [&s](const Painter& p) { p.arcs(s.arcs); });
     const char* panel_rows[4] = {"panel_8x8", "panel_32x20", "panel_100x60", "panel_full"};
     for (int n = 0; n < 4; ++n) {
         add_all(panel_rows[n], box_pixels(s.panels[n]),

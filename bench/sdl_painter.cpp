@@ -104,7 +104,8 @@ void palette(const std::vector<uint8_t>& rgb) {
     static const std::array<SDL_Color, 250> table = [&rgb] {
         std::array<SDL_Color, 250> t{};
         for (size_t k = 0; k < t.size(); ++k) {
-            t[k] = {static_cast<uint8_t>(rgb[3 * k] << 2), static_cast<uint8_t>(rgb[3 * k + 1] << 2),
+            t[k] = {static_cast<uint8_t>(rgb[3 * k] << 2),
+                    static_cast<uint8_t>(rgb[3 * k + 1] << 2),
                     static_cast<uint8_t>(rgb[3 * k + 2] << 2), 255};
         }
         return t;

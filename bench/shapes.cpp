@@ -18,7 +18,8 @@ struct Dice {
     }
     // An integer lo ... hi.
     int16_t in(int lo, int hi) {
-        return static_cast<int16_t>(lo + static_cast<int>(next() % static_cast<uint32_t>(hi - lo + 1)));
+        return static_cast<int16_t>(lo +
+                                    static_cast<int>(next() % static_cast<uint32_t>(hi - lo + 1)));
     }
     uint8_t colour() {
         return static_cast<uint8_t>(in(1, 247));
@@ -26,7 +27,11 @@ struct Dice {
 };
 
 constexpr const char* kStrings[] = {
-    "Zap  Flim  Dorrbax  Kuvane", "Score", "12345", "Press any key", "Hits 17 of 42",
+    "Zap  Flim  Dorrbax  Kuvane",
+    "Score",
+    "12345",
+    "Press any key",
+    "Hits 17 of 42",
     "The quick brown fox jumps over the lazy dog",
 };
 
@@ -36,10 +41,18 @@ void make_points(Shapes& s, Dice& d) {
         if (k % 4 == 0) {
             // Off the screen on one side or the other, near or far.
             switch (d.in(0, 3)) {
-                case 0: p.x = d.in(-400, -1); break;
-                case 1: p.x = d.in(320, 700); break;
-                case 2: p.y = d.in(-300, -1); break;
-                default: p.y = d.in(200, 500); break;
+                case 0:
+                    p.x = d.in(-400, -1);
+                    break;
+                case 1:
+                    p.x = d.in(320, 700);
+                    break;
+                case 2:
+                    p.y = d.in(-300, -1);
+                    break;
+                default:
+                    p.y = d.in(200, 500);
+                    break;
             }
         }
         s.points.push_back(p);
