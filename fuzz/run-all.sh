@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang in BUILD_DIR and runs each for about 30 s on a copy of its
-# seed corpus (new corpus files go to the copy, never into the repository). Exits non-zero when
-# a target finds a crash, a leak, a time-out or a sanitizer report; the reproducer is kept in
-# BUILD_DIR/fuzz-runs/<target>/.
+# Builds the fuzz targets with clang in BUILD_DIR and runs them side by side, each for about
+# 30 s on a copy of its seed corpus (new corpus files go to the copy, never into the
+# repository). Exits non-zero when a target finds a crash, a leak, a time-out or a sanitizer
+# report; the reproducer and the log are kept in BUILD_DIR/fuzz-runs/<target>/.
 # Usage: fuzz/run-all.sh BUILD_DIR [SECONDS]
 set -euo pipefail
 
@@ -19,19 +19,25 @@ CC=clang CXX=clang++ cmake -S "$source_dir" -B "$build" -G Ninja -DZFDK_FUZZ=ON 
 cmake --build "$build" --target "${targets[@]}"
 
 runs=$build/fuzz-runs
-failed=()
+pids=()
 for t in "${targets[@]}"; do
     work="$runs/$t"
     rm -rf "$work"
     mkdir -p "$work/corpus"
     cp "$here/corpus/$t/"* "$work/corpus/"
-    echo "== $t: ${seconds} s"
-    if (cd "$work" && "$build/fuzz/$t" -max_total_time="$seconds" -rss_limit_mb=2048 \
-            -timeout=10 -print_final_stats=1 corpus >"$work/log" 2>&1); then
-        grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units|stat::peak_rss_mb)' \
-            "$work/log" || true
+    (cd "$work" && exec "$build/fuzz/$t" -max_total_time="$seconds" -rss_limit_mb=2048 \
+        -timeout=10 -print_final_stats=1 corpus >"$work/log" 2>&1) &
+    pids+=($!)
+done
+
+failed=()
+for k in "${!targets[@]}"; do
+    t=${targets[$k]}
+    work="$runs/$t"
+    if wait "${pids[$k]}"; then
+        echo "== $t: $(grep -E '^#[0-9]+.*DONE' "$work/log" || echo done)"
     else
-        echo "$t FAILED, reproducer and log in $work:"
+        echo "== $t FAILED, reproducer and log in $work:"
         tail -n 40 "$work/log"
         failed+=("$t")
     fi

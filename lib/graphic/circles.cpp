@@ -55,8 +55,8 @@ const Turn& turn() {
 
 // Points from..to - 1 of the table. The coordinates of a block are worked out first, in a loop
 // the compiler can run several points wide, then plotted in counter order.
-void table_points(uint8_t* w, const Turn& t, int from, int to, int16_t x1, int16_t y1,
-                  int16_t rx, int16_t ry, uint16_t farbe) {
+void table_points(uint8_t* w, const Turn& t, int from, int to, int16_t x1, int16_t y1, int16_t rx,
+                  int16_t ry, uint16_t farbe) {
     constexpr int kBlock = 128;
     int32_t xs[kBlock];
     int32_t ys[kBlock];

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// Sets all 64 000 pixels to 0, column by column, through punkt.
+// Sets all 64 000 pixels to 0: the pixels of punkt(i, o, 0) for every column and row.
 void clear();
 // Panel: top and left edges in randf1, bottom and right edges in randf2, interior in farbe.
 void button_zep(int16_t x, int16_t y, int16_t ex, int16_t ey, uint16_t randf1, uint16_t randf2,

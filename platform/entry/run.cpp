@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -58,6 +60,24 @@ bool load_script(const std::string& path, std::vector<InputEvent>& events, std::
         return false;
     }
     return parse_input(in, path, events, error);
+}
+
+// For measuring a window's pacing from outside: one line per picture shown, with the platform
+// clock and the real time (microseconds of CLOCK_REALTIME), flushed as it is written.
+bool log_frame_times(const std::string& path, std::string& error) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (file == nullptr) {
+        error = path + ": cannot write: " + std::strerror(errno);
+        return false;
+    }
+    add_show_listener([file](const Machine& m) {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::fprintf(file, "%llu %lld\n", static_cast<unsigned long long>(m.clock_ms),
+                     static_cast<long long>(
+                         std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+        std::fflush(file);
+    });
+    return true;
 }
 
 }  // namespace
@@ -135,6 +155,12 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
             std::fprintf(file, "%s\n", format_input(event).c_str());
             std::fflush(file);
         });
+    }
+
+    if (const char* log = std::getenv("ZFDK_FRAME_LOG"); log != nullptr && *log != '\0') {
+        if (!log_frame_times(log, error)) {
+            return fail(error, kFailure);
+        }
     }
 
     int status = 0;

@@ -67,8 +67,8 @@ void lookup(const uint8_t* indices, const uint32_t* argb, uint32_t* out, int cou
 // 32-bit pixels. The indices are first reordered so that the interleave, which works within
 // 16-byte lanes, writes the pixels in order.
 __attribute__((target("avx512f,avx512bw,avx512vbmi"))) void wide_lookup(const uint8_t* indices,
-                                                                       const uint32_t* argb,
-                                                                       uint32_t* out, int count) {
+                                                                        const uint32_t* argb,
+                                                                        uint32_t* out, int count) {
     constexpr __mmask16 kAll16 = 0xFFFF;
     constexpr __mmask64 kAll64 = ~__mmask64{0};
     __m512i plane[4][4];

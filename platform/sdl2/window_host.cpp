@@ -86,6 +86,9 @@ public:
     }
 
     void present(const Machine& m) override {
+        // A wait that follows counts from here, so presenting never lengthens a delay.
+        presented_at_ = Clock::now();
+        wait_follows_present_ = true;
         compose_picture(m, shown_);
         shown_dac_ = m.dac;
         std::array<uint32_t, 256> colours{};
@@ -96,7 +99,9 @@ public:
     }
 
     void sleep(uint32_t ms) override {
-        const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ms);
+        const Clock::time_point start = wait_follows_present_ ? presented_at_ : Clock::now();
+        wait_follows_present_ = false;
+        const Clock::time_point deadline = start + std::chrono::milliseconds(ms);
         while (!machine().quitting) {
             const double left = Millis(deadline - Clock::now()).count();
             if (left <= 0.0) {
@@ -120,6 +125,7 @@ public:
         if (!options_.live_input) {
             return 0;
         }
+        wait_follows_present_ = false;
         const Clock::time_point start = Clock::now();
         pump(0);
         while (input_.empty() && !machine().quitting) {
@@ -147,6 +153,7 @@ public:
         if (graphics) {
             present(m);
         }
+        wait_follows_present_ = false;
     }
 
 private:
@@ -296,6 +303,8 @@ private:
     Screen screen_;
     bool shown_window_ = false;
     bool pointer_hidden_ = false;
+    Clock::time_point presented_at_{};    // when the last present began
+    bool wait_follows_present_ = false;    // the next sleep is the wait that present began
     bool redraw_pending_ = false;  // exposed or resized since the last draw
     double last_draw_ms_ = 0.0;    // what the last draw cost, to keep redraws out of late sleeps
     std::deque<SDL_Event> input_;  // the player's input, waiting to be taken in

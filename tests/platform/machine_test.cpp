@@ -165,3 +165,33 @@ TEST_F(MachineTest, CursorIsCompositedIntoThePictureOnlyWhileShown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Picture, ColourConversionMatchesTheRegisterLookupForEveryLength) {
+    std::array<uint8_t, 768> dac{};
+    for (int i = 0; i < 768; ++i) {
+        dac[i] = static_cast<uint8_t>((i * 37 + 11) & 63);
+    }
+    std::array<uint32_t, 256> argb{};
+    pc::palette_argb(dac, argb);
+    EXPECT_EQ(argb[1], 0xFF000000u | (uint32_t{pc::expand6(dac[3])} << 16) |
+                           (uint32_t{pc::expand6(dac[4])} << 8) | pc::expand6(dac[5]));
+    std::vector<uint8_t> indices(64000 + 77);
+    uint32_t s = 12345;
+    for (auto& v : indices) {
+        s = s * 1103515245u + 12345u;
+        v = static_cast<uint8_t>(s >> 24);
+    }
+    // Lengths around the wide path's 64-pixel blocks, and a whole picture.
+    for (int count : {0, 1, 63, 64, 65, 200, 64000 + 77}) {
+        std::vector<uint32_t> out(static_cast<size_t>(count) + 1, 0xDEADBEEF);
+        pc::indices_to_argb(indices.data(), argb, out.data(), count);
+        for (int i = 0; i < count; ++i) {
+            ASSERT_EQ(out[i], argb[indices[i]]) << "pixel " << i << " of " << count;
+        }
+        EXPECT_EQ(out[count], 0xDEADBEEFu) << "wrote past the end";
+    }
+}
+
+}  // namespace

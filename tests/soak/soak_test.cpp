@@ -1,8 +1,8 @@
 // Soak test: a headless bot plays one hour of virtual time (72 000 frames) of the real game with
-// the left button held, aiming at one target after another, with the table up to full. The bot is a live host: the machine asks it for input once per frame, and it moves
-// the pointer onto a hit point it reads from the entity table. Checks that the run ends, that
-// score and counters are exact past 32 767, that the result screen prints them, and that memory
-// stays flat.
+// the left button held, aiming at one target after another, with the table running up to full.
+// The bot is a live host: the machine asks it for input once per frame, and it moves the pointer
+// onto a hit point it reads from the entity table. Checks that the run ends, that score and
+// counters are exact past 32 767, that the result screen prints them, and that memory stays flat.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +13,6 @@
 #include <string>
 
 #include "game/zfdk.h"
-#include "graphic/graphic.h"
 #include "platform/machine/host.h"
 #include "platform/machine/machine.h"
 #include "platform/pc.h"
