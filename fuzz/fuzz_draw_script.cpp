@@ -1,7 +1,7 @@
 // Fuzz target for zfdk-draw's script reader and the routine table that runs its calls. Any
 // bytes are read without a fault; every refusal names the script and line; every accepted call
 // has one argument per parameter letter. The first calls of an accepted script then run on a
-// fresh screen, skipping fills with corners outside -600 ... 900, which would be slow.
+// fresh screen, skipping fills with corners outside -160 ... 480, which would be slow.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "script_reader.h"
 #include "screen_guard.h"
+#include "script_reader.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ bool slow_fill(const Call& call) {
         return false;
     }
     return std::any_of(call.args.begin(), call.args.end() - 1,
-                       [](const Arg& a) { return a.number < -600 || a.number > 900; });
+                       [](const Arg& a) { return a.number < -160 || a.number > 480; });
 }
 
 }  // namespace

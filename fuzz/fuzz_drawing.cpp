@@ -72,12 +72,24 @@ void typed_line(Args& a) {
 
 void one_call(Args& a) {
     switch (a.in.ConsumeIntegralInRange(0, 20)) {
-        case 0: punkt(a.n(), a.n(), a.u()); break;
-        case 1: check(getpunkt(a.n(), a.n()) <= 255); break;
-        case 2: cls(a.u()); break;
-        case 3: line(a.n(), a.n(), a.n(), a.n(), a.u()); break;
-        case 4: rect(a.n(), a.n(), a.n(), a.n(), a.u()); break;
-        case 5: recta(a.n(), a.n(), a.n(), a.n()); break;
+        case 0:
+            punkt(a.n(), a.n(), a.u());
+            break;
+        case 1:
+            check(getpunkt(a.n(), a.n()) <= 255);
+            break;
+        case 2:
+            cls(a.u());
+            break;
+        case 3:
+            line(a.n(), a.n(), a.n(), a.n(), a.u());
+            break;
+        case 4:
+            rect(a.n(), a.n(), a.n(), a.n(), a.u());
+            break;
+        case 5:
+            recta(a.n(), a.n(), a.n(), a.n());
+            break;
         case 6:
             dreieck(a.corner(), a.corner(), a.corner(), a.corner(), a.corner(), a.corner(), a.u());
             break;
@@ -85,16 +97,36 @@ void one_call(Args& a) {
             viereck(a.corner(), a.corner(), a.corner(), a.corner(), a.corner(), a.corner(),
                     a.corner(), a.corner(), a.u());
             break;
-        case 8: kreis(a.n(), a.n(), a.n(), a.u()); break;
-        case 9: kreis_grad(a.n(), a.n(), a.n(), a.n(), a.u()); break;
-        case 10: ellipse_grad(a.n(), a.n(), a.n(), a.n(), a.n(), a.u()); break;
-        case 11: kreis_datx(a.n(), a.n()); break;
-        case 12: kreis_daty(a.n(), a.n()); break;
-        case 13: check(radius(a.n(), a.n(), a.n(), a.n()) >= 0); break;
-        case 14: clear(); break;
-        case 15: button_zep(a.n(), a.n(), a.n(), a.n(), a.u(), a.u(), a.u()); break;
-        case 16: frame_zep(a.n(), a.n(), a.n(), a.n(), a.n()); break;
-        case 17: check(printchar(a.n(), a.n(), a.n(), a.u(), a.u()) <= 8); break;
+        case 8:
+            kreis(a.n(), a.n(), a.n(), a.u());
+            break;
+        case 9:
+            kreis_grad(a.n(), a.n(), a.n(), a.n(), a.u());
+            break;
+        case 10:
+            ellipse_grad(a.n(), a.n(), a.n(), a.n(), a.n(), a.u());
+            break;
+        case 11:
+            kreis_datx(a.n(), a.n());
+            break;
+        case 12:
+            kreis_daty(a.n(), a.n());
+            break;
+        case 13:
+            check(radius(a.n(), a.n(), a.n(), a.n()) >= 0);
+            break;
+        case 14:
+            clear();
+            break;
+        case 15:
+            button_zep(a.n(), a.n(), a.n(), a.n(), a.u(), a.u(), a.u());
+            break;
+        case 16:
+            frame_zep(a.n(), a.n(), a.n(), a.n(), a.n());
+            break;
+        case 17:
+            check(printchar(a.n(), a.n(), a.n(), a.u(), a.u()) <= 8);
+            break;
         case 18: {
             const int16_t x = a.n();
             const int16_t y = a.n();
@@ -103,8 +135,12 @@ void one_call(Args& a) {
             printu(x, y, fa, hfa, a.in.ConsumeRandomLengthString(80).c_str());
             break;
         }
-        case 19: printi(a.n(), a.n(), a.u(), a.u(), a.in.ConsumeIntegral<int>()); break;
-        default: typed_line(a); break;
+        case 19:
+            printi(a.n(), a.n(), a.u(), a.u(), a.in.ConsumeIntegral<int>());
+            break;
+        default:
+            typed_line(a);
+            break;
     }
 }
 

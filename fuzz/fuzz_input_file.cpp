@@ -14,8 +14,7 @@
 namespace {
 
 bool same(const pc::InputEvent& a, const pc::InputEvent& b) {
-    return a.time == b.time && a.kind == b.kind && a.x == b.x && a.y == b.y &&
-           a.codes == b.codes;
+    return a.time == b.time && a.kind == b.kind && a.x == b.x && a.y == b.y && a.codes == b.codes;
 }
 
 void check(bool holds) {

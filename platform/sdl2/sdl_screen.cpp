@@ -1,6 +1,10 @@
 // Window, renderer and the two-stage scaling. A renderer without render targets shows the
-// picture with nearest neighbour straight into the letterbox instead.
+// picture with nearest neighbour straight into the letterbox instead. Where the renderer would
+// be SDL's software one or an OpenGL emulated on the processor, the window's own surface is
+// used and the same scaling is done by SoftwareScaler.
 #include "platform/sdl2/sdl_screen.h"
+
+#include <string>
 
 namespace pc {
 namespace {
@@ -30,6 +34,69 @@ void update_sharp_texture(Screen& s, const ViewRect& rect) {
     }
 }
 
+// True when the renderer draws on the processor: SDL's software renderer, or OpenGL whose
+// driver names itself a software rasterizer.
+bool renders_in_software(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        return true;
+    }
+    const std::string name = info.name != nullptr ? info.name : "";
+    if (name.rfind("opengl", 0) != 0) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = get_string != nullptr ? get_string(kGlRenderer) : nullptr;
+    const std::string gl = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+    for (const char* soft : {"llvmpipe", "softpipe", "Software", "swrast"}) {
+        if (gl.find(soft) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+SDL_Surface* window_surface(const Screen& s) {
+    return SDL_GetWindowSurface(s.window);
+}
+
+void draw_in_software(Screen& s) {
+    SDL_Surface* surface = window_surface(s);
+    if (surface == nullptr) {
+        return;
+    }
+    const ViewRect r = letterbox(surface->w, surface->h, s.aspect);
+    const SDL_PixelFormat* f = surface->format;
+    const bool direct = f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000u &&
+                        f->Gmask == 0x0000FF00u && f->Bmask == 0x000000FFu;
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_LockSurface(surface);
+    }
+    if (direct) {
+        s.scaler.draw(s.argb.data(), r, static_cast<uint32_t*>(surface->pixels), surface->pitch);
+    } else {
+        s.staging.assign(static_cast<size_t>(surface->w) * surface->h, 0xFF000000u);
+        s.scaler.draw(s.argb.data(), r, s.staging.data(), surface->w * 4);
+        SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, s.staging.data(),
+                          surface->w * 4, f->format, surface->pixels, surface->pitch);
+    }
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_UnlockSurface(surface);
+    }
+    if (direct) {
+        // The black bars around the letterbox.
+        const Uint32 black = SDL_MapRGB(f, 0, 0, 0);
+        const SDL_Rect bars[4] = {{0, 0, surface->w, r.y},
+                                  {0, r.y + r.h, surface->w, surface->h - r.y - r.h},
+                                  {0, r.y, r.x, r.h},
+                                  {r.x + r.w, r.y, surface->w - r.x - r.w, r.h}};
+        SDL_FillRects(surface, bars, 4, black);
+    }
+    SDL_UpdateWindowSurface(s.window);
+}
+
 }  // namespace
 
 bool open_screen(Screen& s, const WindowOptions& options, std::string& error) {
@@ -54,6 +121,23 @@ bool open_screen(Screen& s, const WindowOptions& options, std::string& error) {
         if (s.renderer == nullptr) {
             s.renderer = SDL_CreateRenderer(s.window, -1, 0);
         }
+    }
+    if (s.renderer != nullptr && renders_in_software(s.renderer)) {
+        // A fresh window with no rendering context, so that its plain surface can be used;
+        // SDL must not put that surface on a renderer of its own either.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_DestroyRenderer(s.renderer);
+        SDL_DestroyWindow(s.window);
+        s.renderer = nullptr;
+        s.window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    size.w, size.h, flags);
+        if (s.window == nullptr) {
+            error = SDL_GetError();
+            return false;
+        }
+        SDL_SetWindowMinimumSize(s.window, kScreenWidth, picture_view_height(options.aspect));
+        s.software = true;
+        return true;
     }
     if (s.renderer != nullptr) {
         s.picture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888,
@@ -99,6 +183,10 @@ void show_screen(Screen& s, bool shown) {
 }
 
 void draw_screen(Screen& s) {
+    if (s.software) {
+        draw_in_software(s);
+        return;
+    }
     SDL_UpdateTexture(s.picture, nullptr, s.argb.data(), kScreenWidth * sizeof(uint32_t));
     const ViewRect r = screen_picture_rect(s);
     const SDL_Rect dest{r.x, r.y, r.w, r.h};
@@ -123,7 +211,13 @@ void toggle_fullscreen(Screen& s) {
 ViewRect screen_picture_rect(const Screen& s) {
     int w = 0;
     int h = 0;
-    SDL_GetRendererOutputSize(s.renderer, &w, &h);
+    if (s.software) {
+        SDL_Surface* surface = window_surface(s);
+        w = surface != nullptr ? surface->w : 0;
+        h = surface != nullptr ? surface->h : 0;
+    } else {
+        SDL_GetRendererOutputSize(s.renderer, &w, &h);
+    }
     return letterbox(w, h, s.aspect);
 }
 
@@ -133,7 +227,11 @@ double screen_pixels_per_point(const Screen& s) {
     int out_w = 0;
     int out_h = 0;
     SDL_GetWindowSize(s.window, &window_w, &window_h);
-    SDL_GetRendererOutputSize(s.renderer, &out_w, &out_h);
+    if (s.software) {
+        SDL_GetWindowSizeInPixels(s.window, &out_w, &out_h);
+    } else {
+        SDL_GetRendererOutputSize(s.renderer, &out_w, &out_h);
+    }
     return window_w > 0 ? static_cast<double>(out_w) / window_w : 1.0;
 }
 

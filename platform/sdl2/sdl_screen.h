@@ -8,8 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/machine/picture.h"
+#include "platform/sdl2/software_scaler.h"
 #include "platform/sdl2/view_geometry.h"
 #include "platform/sdl2/window_host.h"
 
@@ -22,10 +24,14 @@ struct Screen {
     SDL_Texture* sharp = nullptr;    // 320k x 200k render target, filtered to the final size
     int sharp_k = 0;
     bool aspect = true;
+    bool software = false;        // no graphics card: scaled on the processor into the surface
+    SoftwareScaler scaler;
+    std::vector<uint32_t> staging;  // the window's pixels when its format is not 0xRRGGBB
     std::array<uint32_t, kScreenWidth * kScreenHeight> argb{};  // the picture to show
 };
 
-// Creates the window (hidden) and its renderer; false with SDL's reason in `error`.
+// Creates the window (hidden) and its renderer, or, where OpenGL is only emulated in software,
+// a plain window surface that the processor scales into (far cheaper than the emulation); false with SDL's reason in `error`.
 bool open_screen(Screen& s, const WindowOptions& options, std::string& error);
 // Destroys textures, renderer and window.
 void close_screen(Screen& s);

@@ -154,9 +154,10 @@ TEST_F(ExtremeArgs, RectaWithExtremeCornersTogglesExactlyItsOutline) {
     for (const Ends& e : all_ends(kEdgeXs, kEdgeYs)) {
         fill(5);
         recta(e.x1, e.y1, e.x2, e.y2);
-        ASSERT_TRUE(screen_matches(
-            [&](int x, int y) { return recta_toggles(e, x, y) % 2 == 1 ? 133 : 5; }))
-            << "recta " << e.x1 << " " << e.y1 << " " << e.x2 << " " << e.y2;
+        ASSERT_TRUE(screen_matches([&](int x, int y) {
+            return recta_toggles(e, x, y) % 2 == 1 ? 133 : 5;
+        })) << "recta "
+            << e.x1 << " " << e.y1 << " " << e.x2 << " " << e.y2;
         ASSERT_TRUE(tail_untouched());
     }
 }

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -42,7 +42,7 @@ void press(uint8_t code) {
 
 int active_count() {
     return static_cast<int>(std::count_if(std::begin(zfdk::m), std::end(zfdk::m),
-                                           [](const zfdk::figur& f) { return f.an == 1; }));
+                                          [](const zfdk::figur& f) { return f.an == 1; }));
 }
 
 // Where the crosshair can still hit an entity: its hit point within reach of the pointer's
@@ -211,11 +211,12 @@ TEST(Soak, OneHourOfPlayWithTheButtonHeld) {
     EXPECT_GT(bot.full_frames, 0);
     // No allocation per frame: resident memory may move by a few pages, not grow with play.
     EXPECT_LE(bot.pages_at_end - bot.pages_at_check, 64);
-    std::printf("soak: %d frames, score %d, hit %d of %d, mean table %.1f, full in %d frames "
-                "(longest %d), resident pages %ld -> %ld\n",
-                bot.frames, zfdk::punkte, zfdk::personget, zfdk::person,
-                static_cast<double>(bot.active_sum) / bot.frames, bot.full_frames,
-                bot.longest_full, bot.pages_at_check, bot.pages_at_end);
+    std::printf(
+        "soak: %d frames, score %d, hit %d of %d, mean table %.1f, full in %d frames "
+        "(longest %d), resident pages %ld -> %ld\n",
+        bot.frames, zfdk::punkte, zfdk::personget, zfdk::person,
+        static_cast<double>(bot.active_sum) / bot.frames, bot.full_frames, bot.longest_full,
+        bot.pages_at_check, bot.pages_at_end);
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+// The two-stage scaling of the picture done on the processor, for windows without a graphics
+// card behind them (a software OpenGL would cost far more): each picture pixel becomes k x k
+// pixels, and that sharp picture is filtered linearly down to the letterbox, as a linear
+// texture filter samples it. Plain arithmetic, no SDL.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/sdl2/view_geometry.h"
+
+namespace pc {
+
+// Where one output row or column takes its colour: a blend of source lines a and b, with
+// b weighing `weight` / 256.
+struct ScaleTap {
+    int a = 0;
+    int b = 0;
+    int weight = 0;
+};
+
+// Taps for `out` output lines from `lines` source lines enlarged k times and filtered down.
+std::vector<ScaleTap> scale_taps(int lines, int k, int out);
+
+class SoftwareScaler {
+public:
+    // Fills the rectangle `rect` of a 32-bit destination (`pitch` bytes a row) with the
+    // 320 x 200 picture `argb`, scaled as described above.
+    void draw(const uint32_t* argb, const ViewRect& rect, uint32_t* dest, int pitch);
+
+private:
+    ViewRect rect_{};
+    std::vector<ScaleTap> columns_;
+    std::vector<ScaleTap> rows_;
+    std::vector<uint32_t> wide_;  // the 200 source rows, each already scaled to the width
+};
+
+}  // namespace pc
