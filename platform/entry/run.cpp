@@ -98,6 +98,10 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
     app.add_flag("--fullscreen", o.fullscreen, "Start fullscreen");
     app.add_flag("--no-aspect", o.no_aspect, "Square pixels instead of the 4:3 VGA picture");
     app.set_version_flag("--version", std::string(info.name) + " 1.0.0");
+    // One line for a bad command line, naming the program and the cause.
+    app.failure_message([&info](const CLI::App*, const CLI::Error& e) {
+        return std::string(info.name) + ": " + e.what() + " (see --help)\n";
+    });
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -317,9 +317,19 @@ private:
 }  // namespace
 
 std::unique_ptr<Host> make_window_host(const WindowOptions& options, std::string& error) {
-    // Ctrl+C belongs to the program's entry, not to SDL.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // SDL turns Ctrl+C and SIGTERM into a quit event, which leaves the game like closing the
+    // window does: at once, with the credits printed.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    // Without a window system there is nothing to probe (and the probing libraries would
+    // print warnings of their own before our one line).
+    const char* x11 = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0') &&
+        SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        error = "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                "run with --headless";
+        return nullptr;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error =
             std::string("no display available (SDL: ") + SDL_GetError() + "); run with --headless";

@@ -42,3 +42,23 @@ inline Outcome run(const TempDir& dir, const std::string& program, const std::st
 }
 
 }  // namespace zfdk_test
+
+namespace zfdk_test {
+
+// Like run, with a whole command line in which "$BUILD" stands for the build folder.
+inline Outcome run_line(const TempDir& dir, std::string line) {
+    const std::string build = ZFDK_BUILD_DIR;
+    for (size_t at = line.find("$BUILD"); at != std::string::npos; at = line.find("$BUILD")) {
+        line.replace(at, 6, build);
+    }
+    const std::string out = dir.file("stdout.txt");
+    const std::string err = dir.file("stderr.txt");
+    const int raw = std::system((line + " </dev/null >" + out + " 2>" + err).c_str());
+    Outcome o;
+    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    o.out = slurp(out);
+    o.err = slurp(err);
+    return o;
+}
+
+}  // namespace zfdk_test

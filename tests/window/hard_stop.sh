@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# A session in a real window that ends hard: the process is killed (SIGKILL) in the middle of
+# play. Its recording holds every event up to the kill and replays headless to the very same
+# pictures the window showed.
+#   tests/window/hard_stop.sh BUILD_DIR
+set -euo pipefail
+build=$(realpath "$1")
+if [ "${ZFDK_IN_XVFB:-}" != 1 ]; then
+    ZFDK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+export ASAN_OPTIONS=detect_leaks=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$build/game/zfdk" --scale 2 --no-aspect --record-input rec.input --frames window \
+    >/dev/null 2>&1 &
+pid=$!
+wid=$(xdotool search --sync --onlyvisible --name ZFDK | head -1)
+sleep 0.3
+xdotool key --window "$wid" space
+sleep 0.3
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+for i in 1 2 3 4 5 6; do
+    xdotool mousemove $((X + 60 * i)) $((Y + 300 - 20 * i))
+    [ "$i" = 3 ] && xdotool mousedown 1
+    sleep 0.15
+done
+xdotool mouseup 1
+sleep 0.3
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null || true
+
+grep -q " key 32$" rec.input || fail "the title key is not in the recording"
+grep -q " buttons 1$" rec.input || fail "the button press is not in the recording"
+grep -q " buttons 0$" rec.input || fail "the button release is not in the recording"
+[ "$(grep -c " mouse " rec.input)" -ge 6 ] || fail "pointer moves are missing"
+last=$(tail -1 rec.input)
+[ -n "$last" ] || fail "the recording ends in a partial line"
+
+# The replay runs on after the last event until the idle stop; the window's pictures must
+# be its first ones.
+status=0
+"$build/game/zfdk" --headless --input rec.input --frames replay >/dev/null 2>&1 || status=$?
+[ "$status" = 3 ] || fail "the replay ended with $status, not the idle stop"
+shown=$(ls window | wc -l)
+[ "$shown" -gt 20 ] || fail "only $shown pictures before the kill"
+for f in $(ls window); do
+    cmp -s "window/$f" "replay/$f" || fail "picture $f differs in the replay"
+done
+echo "PASS: $shown pictures up to the kill replayed exactly; last event: $last"
