@@ -60,7 +60,7 @@ measure() {
     n=$(echo "$periods" | wc -l)
     median=$(echo "$periods" | awk -v n="$n" 'NR == int((n + 1) / 2) { print }')
     p99=$(echo "$periods" | awk -v n="$n" 'NR == int(n * 0.99 + 0.999) { print }')
-    printf 'start to title picture: %.0f ms\n' "$(echo "$title_us / 1000" | bc -l)"
+    awk -v us="$title_us" 'BEGIN { printf "start to title picture: %.0f ms\n", us / 1000 }'
     echo "CPU waiting at the title: $title_cpu % of one core"
     echo "CPU while playing: $play_cpu % of one core"
     echo "frame period over $n frames: median $median ms, 99th percentile $p99 ms"
