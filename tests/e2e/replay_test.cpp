@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/capture/png_file.h"
+#include "support/pictures.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -23,45 +23,15 @@ const char* const kCredits =
     "\n\n Programmiert von"
     "\n\n das zfdk-Team und seine Mitwirkenden (zfdk-Projekt).   (2026) \n\n";
 
-struct Frame {
-    std::vector<uint8_t> px;
-    uint8_t at(int x, int y) const {
-        return px[static_cast<size_t>(y * 320 + x)];
-    }
-};
+using Frame = zfdk_test::Picture;
+using zfdk_test::frame_count;
 
-Frame load(const std::string& path) {
-    Frame f;
-    int w = 0, h = 0;
-    std::array<uint8_t, 768> rgb{};
-    std::string error;
-    EXPECT_TRUE(pc::read_indexed_png(path, f.px, w, h, rgb, error)) << error;
-    f.px.resize(64000);
-    return f;
-}
-
-// Picture number n of a --frames folder (1 is the first picture shown).
 Frame frame(const TempDir& dir, int n) {
-    char name[32];
-    std::snprintf(name, sizeof name, "frames/%06d.png", n);
-    return load(dir.file(name));
+    return zfdk_test::frame_picture(dir, n);
 }
 
-int frame_count(const TempDir& dir) {
-    int n = 0;
-    for ([[maybe_unused]] const auto& entry :
-         std::filesystem::directory_iterator(dir.file("frames"))) {
-        ++n;
-    }
-    return n;
-}
-
-// The picture zfdk-draw makes of a script, for comparing whole screens.
 Frame drawn(const TempDir& dir, const std::string& script) {
-    const std::string path = dir.write("expected.txt", script);
-    const Outcome o = zfdk_test::run(dir, "tools/zfdk-draw", path + " -o " + dir.file("e.png"));
-    EXPECT_EQ(o.status, 0) << o.err;
-    return load(dir.file("e.png"));
+    return zfdk_test::drawn_picture(dir, script);
 }
 
 Outcome play(const TempDir& dir, const std::string& input) {

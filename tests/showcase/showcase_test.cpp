@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/capture/png_file.h"
+#include "support/pictures.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -20,28 +20,8 @@ namespace {
 using zfdk_test::Outcome;
 using zfdk_test::TempDir;
 
-struct Picture {
-    std::vector<uint8_t> px;
-    std::array<uint8_t, 768> rgb{};
-};
-
-Picture load(const std::string& path) {
-    Picture p;
-    int w = 0, h = 0;
-    std::string error;
-    EXPECT_TRUE(pc::read_indexed_png(path, p.px, w, h, p.rgb, error)) << error;
-    p.px.resize(64000);
-    return p;
-}
-
-int frame_count(const TempDir& dir) {
-    int n = 0;
-    for ([[maybe_unused]] const auto& entry :
-         std::filesystem::directory_iterator(dir.file("frames"))) {
-        ++n;
-    }
-    return n;
-}
+using zfdk_test::frame_count;
+using zfdk_test::Picture;
 
 Outcome show(const TempDir& dir, const std::string& input) {
     const std::string path = dir.write("session.input", input);
@@ -100,17 +80,10 @@ protected:
     }
 
     static Picture frame(int n) {
-        char name[32];
-        std::snprintf(name, sizeof name, "frames/%06d.png", n);
-        return load(dir_->file(name));
+        return zfdk_test::frame_picture(*dir_, n);
     }
-    // The picture zfdk-draw makes of a script.
     static Picture drawn(const std::string& script) {
-        const std::string path = dir_->write("expected.txt", script);
-        const Outcome o =
-            zfdk_test::run(*dir_, "tools/zfdk-draw", path + " -o " + dir_->file("expected.png"));
-        EXPECT_EQ(o.status, 0) << o.err;
-        return load(dir_->file("expected.png"));
+        return zfdk_test::drawn_picture(*dir_, script);
     }
 
     static std::unique_ptr<TempDir> dir_;
