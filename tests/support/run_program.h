@@ -26,26 +26,8 @@ inline std::string slurp(const std::string& path) {
     return text.str();
 }
 
-// `program` is a path below the build folder, e.g. "game/zfdk"; `args` are passed through
-// the shell as they stand. Standard input is empty.
-inline Outcome run(const TempDir& dir, const std::string& program, const std::string& args) {
-    const std::string out = dir.file("stdout.txt");
-    const std::string err = dir.file("stderr.txt");
-    const std::string cmd = std::string(ZFDK_BUILD_DIR) + "/" + program + " " + args +
-                            " </dev/null >" + out + " 2>" + err;
-    const int raw = std::system(cmd.c_str());
-    Outcome o;
-    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    o.out = slurp(out);
-    o.err = slurp(err);
-    return o;
-}
-
-}  // namespace zfdk_test
-
-namespace zfdk_test {
-
-// Like run, with a whole command line in which "$BUILD" stands for the build folder.
+// Runs a whole command line in which "$BUILD" stands for the build folder. Standard input is
+// empty.
 inline Outcome run_line(const TempDir& dir, std::string line) {
     const std::string build = ZFDK_BUILD_DIR;
     for (size_t at = line.find("$BUILD"); at != std::string::npos; at = line.find("$BUILD")) {
@@ -59,6 +41,12 @@ inline Outcome run_line(const TempDir& dir, std::string line) {
     o.out = slurp(out);
     o.err = slurp(err);
     return o;
+}
+
+// `program` is a path below the build folder, e.g. "game/zfdk"; `args` are passed through
+// the shell as they stand.
+inline Outcome run(const TempDir& dir, const std::string& program, const std::string& args) {
+    return run_line(dir, "$BUILD/" + program + " " + args);
 }
 
 }  // namespace zfdk_test

@@ -4,24 +4,9 @@
 # pictures the window showed.
 #   tests/window/hard_stop.sh BUILD_DIR
 set -euo pipefail
-build=$(realpath "$1")
-if [ "${ZFDK_IN_XVFB:-}" != 1 ]; then
-    ZFDK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-export ASAN_OPTIONS=detect_leaks=0
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$(realpath "$0")")/common.bash" "$@"
 
-"$build/game/zfdk" --scale 2 --no-aspect --record-input rec.input --frames window \
-    >/dev/null 2>&1 &
-pid=$!
-wid=$(xdotool search --sync --onlyvisible --name ZFDK | head -1)
-sleep 0.3
-xdotool key --window "$wid" space
-sleep 0.3
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+start_game --record-input rec.input --frames window
 for i in 1 2 3 4 5 6; do
     xdotool mousemove $((X + 60 * i)) $((Y + 300 - 20 * i))
     [ "$i" = 3 ] && xdotool mousedown 1

@@ -5,14 +5,7 @@
 # pictures, the result screen must show the hit, and the screenshot must be a 320 x 200 PNG.
 #   tests/window/session.sh BUILD_DIR
 set -euo pipefail
-build=$(realpath "$1")
-if [ "${ZFDK_IN_XVFB:-}" != 1 ]; then
-    ZFDK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-export ASAN_OPTIONS=detect_leaks=0  # the X and D-Bus libraries keep memory until exit
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+source "$(dirname "$(realpath "$0")")/common.bash" "$@"
 
 # The first figure's hit point after n moves: its launch draws from the unseeded runtime
 # generator (speed, angle, x) and its ballistic path.
@@ -25,14 +18,7 @@ read -r tx ty < <(awk -v v="$v" -v a="$alpha" -v x0="$x0" -v n="$n" 'BEGIN {
     x = x0 + n * vx * 0.05; y = 197 - n * vy * 0.05 + 9.81 * 0.0025 * n * (n + 1) / 2
     printf "%d %d\n", int(x), int(y + 1) }')
 
-"$build/game/zfdk" --scale 2 --no-aspect --record-input rec.input --frames window \
-    >stdout.txt 2>stderr.txt &
-pid=$!
-wid=$(xdotool search --sync --onlyvisible --name ZFDK | head -1)
-sleep 0.3
-xdotool key --window "$wid" space
-sleep 0.3
-eval "$(xdotool getwindowgeometry --shell "$wid")"
+start_game --record-input rec.input --frames window
 # Square pixels at scale 2: picture pixel (px, py) covers window pixels 2px, 2px + 1.
 xdotool mousemove $((X + 2 * tx + 1)) $((Y + 2 * ty + 1))
 sleep 0.1
@@ -46,7 +32,6 @@ sleep 0.5
 xdotool key space
 wait "$pid"
 
-fail() { echo "FAIL: $*"; exit 1; }
 [ -f zfdk-0001.png ] || fail "Print Screen wrote no zfdk-0001.png"
 grep -q "zfdk-0001.png" stderr.txt || fail "the screenshot's name was not printed"
 size=$(od -An -tu1 -j16 -N8 zfdk-0001.png | tr -s ' ')
