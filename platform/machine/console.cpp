@@ -77,20 +77,9 @@ void console_write(const char* text) {
 }
 
 void delay(uint16_t ms) {
-    Machine& m = machine();
     sync();
     show_picture();
-    if (host() != nullptr && !m.quitting) {
-        host()->sleep(ms);
-    }
-    m.clock_ms += ms;
-    const bool idle = m.scripted && m.script_next == m.script.size() &&
-                      (host() == nullptr || !host()->live());
-    const uint64_t last = m.script.empty() ? 0 : m.script.back().time;
-    if (idle && m.idle_limit_ms != 0 && m.clock_ms > last + m.idle_limit_ms) {
-        throw Stop{3, "input ended: no event for " + std::to_string(m.idle_limit_ms) +
-                          " ms while the program ran on"};
-    }
+    pass_time(ms);
 }
 
 }  // namespace pc

@@ -6,6 +6,7 @@
 #include "platform/machine/machine.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/machine/host.h"
 
@@ -85,8 +86,33 @@ void request_quit() {
     g_machine.quitting = true;
 }
 
+void pass_time(uint32_t ms) {
+    Machine& m = g_machine;
+    if (g_host != nullptr && !m.quitting) {
+        g_host->sleep(ms);
+    }
+    m.clock_ms += ms;
+    const bool idle = m.scripted && m.script_next == m.script.size() &&
+                      (g_host == nullptr || !g_host->live());
+    const uint64_t last = m.script.empty() ? 0 : m.script.back().time;
+    if (idle && m.idle_limit_ms != 0 && m.clock_ms > last + m.idle_limit_ms) {
+        throw Stop{3, "input ended: no event for " + std::to_string(m.idle_limit_ms) +
+                          " ms while the program ran on"};
+    }
+}
+
 void sync() {
     Machine& m = g_machine;
+    if (m.clock_ms != m.busy_clock_ms) {
+        m.busy_clock_ms = m.clock_ms;
+        m.busy_calls = 0;
+    } else if (++m.busy_calls >= kBusyPollCalls) {
+        // A loop that only polls (kbhit, the mouse) would otherwise never see time pass,
+        // nor any input, which arrives with time.
+        m.busy_calls = 0;
+        pass_time(1);
+        m.busy_clock_ms = m.clock_ms;
+    }
     if (g_host != nullptr && m.clock_ms != m.last_take_in_ms) {
         m.last_take_in_ms = m.clock_ms;
         g_host->take_in_pending();

@@ -57,6 +57,8 @@ struct Machine {
     bool quitting = false;                 // the player closed the window or pressed Ctrl+C
     uint64_t last_take_in_ms = UINT64_MAX; // clock at which host input was last taken in
     uint64_t idle_limit_ms = 60000;        // headless: stop this long after the last event
+    uint64_t busy_clock_ms = UINT64_MAX;   // clock of the current run of platform calls
+    uint32_t busy_calls = 0;               // calls in that run without the clock moving
 };
 
 // The one machine of the process.
@@ -88,5 +90,11 @@ void apply_event(Machine& m, const InputEvent& event);
 void sync();
 // A picture is about to be held: listeners and the host are told.
 void show_picture();
+// `ms` milliseconds pass: the clock moves (and, in a window, real time). Scripted input that
+// has run out stops an idle program here.
+void pass_time(uint32_t ms);
+// Platform calls in a row without the clock moving after which a millisecond passes, as a
+// polling loop takes time on a real PC; no program that waits properly comes near it.
+constexpr uint32_t kBusyPollCalls = 1000;
 
 }  // namespace pc

@@ -92,13 +92,10 @@ uint8_t read_input_status() {
         return kRetraceBit;
     }
     const uint64_t next = next_retrace(m.clock_ms);
-    if (host() != nullptr && !m.quitting) {
-        if (m.mode == kGraphicsMode) {
-            host()->present(m);
-        }
-        host()->sleep(static_cast<uint32_t>(next - m.clock_ms));
+    if (host() != nullptr && !m.quitting && m.mode == kGraphicsMode) {
+        host()->present(m);
     }
-    m.clock_ms = next;
+    pass_time(static_cast<uint32_t>(next - m.clock_ms));
     return 0;
 }
 

@@ -195,3 +195,26 @@ TEST(Picture, ColourConversionMatchesTheRegisterLookupForEveryLength) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BusyPolling, APollingLoopSeesTimePassAndItsInput) {
+    pc::reset_machine();
+    InputEvent key;
+    key.time = 500;
+    key.kind = InputEvent::Kind::Key;
+    key.codes = {32};
+    pc::set_script({key});
+    uint64_t polls = 0;
+    while (pc::kbhit() == 0) {
+        ++polls;
+    }
+    EXPECT_EQ(pc::machine().clock_ms, 500u);
+    EXPECT_EQ(polls, 500u * pc::kBusyPollCalls);  // one millisecond per run of polls
+    // With nothing left to come, the loop is stopped like an idle frame loop.
+    EXPECT_THROW(
+        while (true) { pc::kbhit(); }, pc::Stop);
+    pc::reset_machine();
+}
+
+}  // namespace
