@@ -36,11 +36,11 @@ private:
     std::string path_;
     std::string temp_path_;
     bool has_pending_ = false;
-    Picture pending_{};                   // the picture waiting for its hold time
+    Picture pending_{};  // the picture waiting for its hold time
     std::array<uint8_t, 768> pending_dac_{};
     uint64_t pending_since_ms_ = 0;
     bool has_written_ = false;
-    Picture written_{};                   // what the viewer shows after the last write
+    Picture written_{};  // what the viewer shows after the last write
     std::array<uint8_t, 768> global_dac_{};
     bool failed_ = false;
 };

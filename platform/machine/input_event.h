@@ -14,7 +14,7 @@ struct InputEvent {
     enum class Kind { Mouse, Buttons, Key };
     uint64_t time = 0;
     Kind kind = Kind::Mouse;
-    int32_t x = 0;               // Mouse: driver position; Buttons: the bits in x
+    int32_t x = 0;  // Mouse: driver position; Buttons: the bits in x
     int32_t y = 0;
     std::vector<uint8_t> codes;  // Key: the codes one key press delivers
 };

@@ -62,10 +62,10 @@ void add_show_listener(std::function<void(const Machine&)> listener) {
 void apply_event(Machine& m, const InputEvent& event) {
     switch (event.kind) {
         case InputEvent::Kind::Mouse:
-            m.mouse.x = static_cast<int16_t>(
-                std::clamp<int32_t>(event.x, m.mouse.min_x, m.mouse.max_x));
-            m.mouse.y = static_cast<int16_t>(
-                std::clamp<int32_t>(event.y, m.mouse.min_y, m.mouse.max_y));
+            m.mouse.x =
+                static_cast<int16_t>(std::clamp<int32_t>(event.x, m.mouse.min_x, m.mouse.max_x));
+            m.mouse.y =
+                static_cast<int16_t>(std::clamp<int32_t>(event.y, m.mouse.min_y, m.mouse.max_y));
             break;
         case InputEvent::Kind::Buttons:
             m.mouse.buttons = static_cast<uint16_t>(event.x & 7);
@@ -92,8 +92,8 @@ void pass_time(uint32_t ms) {
         g_host->sleep(ms);
     }
     m.clock_ms += ms;
-    const bool idle = m.scripted && m.script_next == m.script.size() &&
-                      (g_host == nullptr || !g_host->live());
+    const bool idle =
+        m.scripted && m.script_next == m.script.size() && (g_host == nullptr || !g_host->live());
     const uint64_t last = m.script.empty() ? 0 : m.script.back().time;
     if (idle && m.idle_limit_ms != 0 && m.clock_ms > last + m.idle_limit_ms) {
         throw Stop{3, "input ended: no event for " + std::to_string(m.idle_limit_ms) +

@@ -27,9 +27,9 @@ struct MouseDriver {
     int16_t max_x = 639;
     int16_t min_y = 0;
     int16_t max_y = 199;
-    uint16_t buttons = 0;       // bits 0 left, 1 right, 2 middle, as the device holds them
-    int16_t show_count = -1;    // the cursor is drawn while this is 0 (reset leaves it hidden)
-    int16_t hot_x = 0;          // graphics cursor hot spot within the 16 x 16 block
+    uint16_t buttons = 0;     // bits 0 left, 1 right, 2 middle, as the device holds them
+    int16_t show_count = -1;  // the cursor is drawn while this is 0 (reset leaves it hidden)
+    int16_t hot_x = 0;        // graphics cursor hot spot within the 16 x 16 block
     int16_t hot_y = 0;
     std::array<uint8_t, 64> masks{};  // screen mask words then cursor mask words
     uint16_t mickeys_x = 8;
@@ -50,15 +50,15 @@ struct Machine {
     MouseDriver mouse;
     std::deque<uint8_t> keys;  // key codes waiting for getch, in order
 
-    uint64_t clock_ms = 0;                 // the platform clock
-    std::vector<InputEvent> script;        // scripted input, if any
-    size_t script_next = 0;                // first event not yet applied
-    bool scripted = false;                 // input comes from `script` instead of the host
-    bool quitting = false;                 // the player closed the window or pressed Ctrl+C
-    uint64_t last_take_in_ms = UINT64_MAX; // clock at which host input was last taken in
-    uint64_t idle_limit_ms = 60000;        // headless: stop this long after the last event
-    uint64_t busy_clock_ms = UINT64_MAX;   // clock of the current run of platform calls
-    uint32_t busy_calls = 0;               // calls in that run without the clock moving
+    uint64_t clock_ms = 0;                  // the platform clock
+    std::vector<InputEvent> script;         // scripted input, if any
+    size_t script_next = 0;                 // first event not yet applied
+    bool scripted = false;                  // input comes from `script` instead of the host
+    bool quitting = false;                  // the player closed the window or pressed Ctrl+C
+    uint64_t last_take_in_ms = UINT64_MAX;  // clock at which host input was last taken in
+    uint64_t idle_limit_ms = 60000;         // headless: stop this long after the last event
+    uint64_t busy_clock_ms = UINT64_MAX;    // clock of the current run of platform calls
+    uint32_t busy_calls = 0;                // calls in that run without the clock moving
 };
 
 // The one machine of the process.

@@ -131,8 +131,8 @@ bool wide_lookup_available() {
 
 }  // namespace
 
-void indices_to_argb(const uint8_t* indices, const std::array<uint32_t, 256>& argb,
-                     uint32_t* out, int count) {
+void indices_to_argb(const uint8_t* indices, const std::array<uint32_t, 256>& argb, uint32_t* out,
+                     int count) {
 #ifdef ZFDK_WIDE_LOOKUP
     if (count >= kBlock && wide_lookup_available()) {
         wide_lookup(indices, argb.data(), out, count);

@@ -23,7 +23,7 @@ constexpr uint8_t expand6(uint8_t v) {
 // The 256 registers as 0xFFRRGGBB.
 void palette_argb(const std::array<uint8_t, 768>& dac, std::array<uint32_t, 256>& out);
 // Index pixels to 0xFFRRGGBB pixels through a palette made by palette_argb.
-void indices_to_argb(const uint8_t* indices, const std::array<uint32_t, 256>& argb,
-                     uint32_t* out, int count);
+void indices_to_argb(const uint8_t* indices, const std::array<uint32_t, 256>& argb, uint32_t* out,
+                     int count);
 
 }  // namespace pc

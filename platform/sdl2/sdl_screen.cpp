@@ -129,8 +129,8 @@ bool open_screen(Screen& s, const WindowOptions& options, std::string& error) {
         SDL_DestroyRenderer(s.renderer);
         SDL_DestroyWindow(s.window);
         s.renderer = nullptr;
-        s.window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    size.w, size.h, flags);
+        s.window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
+                                    size.h, flags);
         if (s.window == nullptr) {
             error = SDL_GetError();
             return false;

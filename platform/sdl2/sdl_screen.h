@@ -24,14 +24,15 @@ struct Screen {
     SDL_Texture* sharp = nullptr;    // 320k x 200k render target, filtered to the final size
     int sharp_k = 0;
     bool aspect = true;
-    bool software = false;        // no graphics card: scaled on the processor into the surface
+    bool software = false;  // no graphics card: scaled on the processor into the surface
     SoftwareScaler scaler;
     std::vector<uint32_t> staging;  // the window's pixels when its format is not 0xRRGGBB
     std::array<uint32_t, kScreenWidth * kScreenHeight> argb{};  // the picture to show
 };
 
 // Creates the window (hidden) and its renderer, or, where OpenGL is only emulated in software,
-// a plain window surface that the processor scales into (far cheaper than the emulation); false with SDL's reason in `error`.
+// a plain window surface that the processor scales into (far cheaper than the emulation); false
+// with SDL's reason in `error`.
 bool open_screen(Screen& s, const WindowOptions& options, std::string& error);
 // Destroys textures, renderer and window.
 void close_screen(Screen& s);

@@ -42,8 +42,7 @@ std::vector<ScaleTap> scale_taps(int lines, int k, int out) {
     return taps;
 }
 
-void SoftwareScaler::draw(const uint32_t* argb, const ViewRect& rect, uint32_t* dest,
-                          int pitch) {
+void SoftwareScaler::draw(const uint32_t* argb, const ViewRect& rect, uint32_t* dest, int pitch) {
     if (rect.w <= 0 || rect.h <= 0) {
         return;
     }
@@ -65,8 +64,8 @@ void SoftwareScaler::draw(const uint32_t* argb, const ViewRect& rect, uint32_t* 
     auto* base = reinterpret_cast<uint8_t*>(dest);
     for (int y = 0; y < rect.h; ++y) {
         const ScaleTap& t = rows_[static_cast<size_t>(y)];
-        auto* out = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(rect.y + y) * pitch) +
-                    rect.x;
+        auto* out =
+            reinterpret_cast<uint32_t*>(base + static_cast<size_t>(rect.y + y) * pitch) + rect.x;
         const uint32_t* a = wide_.data() + static_cast<size_t>(t.a) * rect.w;
         if (t.weight == 0) {
             std::memcpy(out, a, static_cast<size_t>(rect.w) * sizeof(uint32_t));

@@ -303,9 +303,9 @@ private:
     Screen screen_;
     bool shown_window_ = false;
     bool pointer_hidden_ = false;
-    Clock::time_point presented_at_{};    // when the last present began
-    bool wait_follows_present_ = false;    // the next sleep is the wait that present began
-    bool redraw_pending_ = false;  // exposed or resized since the last draw
+    Clock::time_point presented_at_{};   // when the last present began
+    bool wait_follows_present_ = false;  // the next sleep is the wait that present began
+    bool redraw_pending_ = false;        // exposed or resized since the last draw
     double last_draw_ms_ = 0.0;    // what the last draw cost, to keep redraws out of late sleeps
     std::deque<SDL_Event> input_;  // the player's input, waiting to be taken in
     uint16_t buttons_ = 0;         // the buttons held, as the driver reports them
@@ -326,8 +326,9 @@ std::unique_ptr<Host> make_window_host(const WindowOptions& options, std::string
     const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
     if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0') &&
         SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
-        error = "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                "run with --headless";
+        error =
+            "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+            "run with --headless";
         return nullptr;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {

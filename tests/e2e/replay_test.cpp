@@ -44,9 +44,15 @@ std::string result_screen(int score, int hits, int launches) {
     return "button_zep 0 0 320 200 0 0 0\n"
            "printu 120 100 35 0 \"Punkte:\"\n"
            "printu 120 120 35 0 \"getroffen:     von: \"\n"
-           "printi 170 100 120 0 " + std::to_string(score) + "\n"
-           "printi 170 120 120 0 " + std::to_string(hits) + "\n"
-           "printi 220 120 120 0 " + std::to_string(launches) + "\n"
+           "printi 170 100 120 0 " +
+           std::to_string(score) +
+           "\n"
+           "printi 170 120 120 0 " +
+           std::to_string(hits) +
+           "\n"
+           "printi 220 120 120 0 " +
+           std::to_string(launches) +
+           "\n"
            "printu 140 190 25 0 \"Leertaste\"\n";
 }
 
@@ -85,8 +91,9 @@ TEST(GameReplay, TitleScreenThenPlayThenResultAndCreditsOnStdout) {
 
 TEST(GameReplay, FiguresLaunchInTheFirstFrameAndEveryTwentyFifth) {
     TempDir dir;
-    ASSERT_EQ(play(dir, "100 key 32\n" + std::to_string(100 + 60 * 50) + " key 32\n4000 key 32\n").status,
-              0);
+    ASSERT_EQ(
+        play(dir, "100 key 32\n" + std::to_string(100 + 60 * 50) + " key 32\n4000 key 32\n").status,
+        0);
     // A new figure's yellow head shows in the bottom rows only in its first few frames.
     auto fresh_figure = [&](int game_frame) {
         const Frame f = frame(dir, game_frame + 1);
@@ -128,8 +135,8 @@ TEST(GameReplay, HeldButtonBurstsAFigureInFrameTwo) {
     for (const Case& c : cases) {
         TempDir dir;
         const std::string input = "10 key 32\n60 mouse " + std::to_string(4 * x + 2) + " " +
-                                  std::to_string(y) + "\n60 buttons " +
-                                  std::to_string(c.buttons) + "\n160 key 32\n300 key 32\n";
+                                  std::to_string(y) + "\n60 buttons " + std::to_string(c.buttons) +
+                                  "\n160 key 32\n300 key 32\n";
         ASSERT_EQ(play(dir, input).status, 0);
         // Pictures: title, frames 1 to 3, result. Frame 3 writes the score of frame 2's hit.
         ASSERT_EQ(frame_count(dir), 5);
@@ -183,8 +190,8 @@ TEST(GameReplay, FigurePassingOverTheScoreIsErasedAndTheScoreRewritten) {
         ++passes;
         for (int y = 5; y <= 25; ++y) {
             for (int x = 145; x <= 190; ++x) {
-                ASSERT_EQ(before.at(x, y), clean.at(x, y)) << "frame " << n << " at " << x << ","
-                                                          << y;
+                ASSERT_EQ(before.at(x, y), clean.at(x, y))
+                    << "frame " << n << " at " << x << "," << y;
             }
         }
     }
@@ -230,15 +237,14 @@ TEST(GameReplay, ExitStatusesNameTheCause) {
 TEST(GameReplay, RecordingReplaysToTheSamePictures) {
     TempDir dir;
     const std::string demo = std::string(ZFDK_SOURCE_DIR) + "/demo/demo.input";
-    const Outcome first = zfdk_test::run(
-        dir, "game/zfdk",
-        "--headless --input " + demo + " --record-input " + dir.file("again.input"));
+    const Outcome first =
+        zfdk_test::run(dir, "game/zfdk",
+                       "--headless --input " + demo + " --record-input " + dir.file("again.input"));
     ASSERT_EQ(first.status, 0) << first.err;
     // Replaying the recording of a replay gives the same events again.
-    const Outcome second = zfdk_test::run(
-        dir, "game/zfdk",
-        "--headless --input " + dir.file("again.input") + " --record-input " +
-            dir.file("third.input"));
+    const Outcome second = zfdk_test::run(dir, "game/zfdk",
+                                          "--headless --input " + dir.file("again.input") +
+                                              " --record-input " + dir.file("third.input"));
     ASSERT_EQ(second.status, 0) << second.err;
     EXPECT_EQ(zfdk_test::slurp(dir.file("again.input")), zfdk_test::slurp(dir.file("third.input")));
     EXPECT_EQ(first.out, kCredits);

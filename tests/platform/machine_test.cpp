@@ -1,8 +1,9 @@
 // The emulated machine: clock and scripted input, the mouse driver's ranges and cursor
 // nesting, the retrace, the colour registers and the video window.
+#include "platform/machine/machine.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/machine/machine.h"
 #include "platform/machine/picture.h"
 #include "platform/pc.h"
 
@@ -145,9 +146,9 @@ TEST_F(MachineTest, CursorIsCompositedIntoThePictureOnlyWhileShown) {
         block[i] = 0xFF;       // screen mask: keep
         block[32 + i] = 0x00;  // cursor mask: nothing
     }
-    block[0] = 0x00;  // row 0 columns 8 ... 15: cleared
-    block[1] = 0x7F;  // row 0 column 0: cleared; columns 1 ... 7 kept
-    block[33] = 0x80; // row 0 column 0: cleared then XORed -> cursor colour 255
+    block[0] = 0x00;   // row 0 columns 8 ... 15: cleared
+    block[1] = 0x7F;   // row 0 column 0: cleared; columns 1 ... 7 kept
+    block[33] = 0x80;  // row 0 column 0: cleared then XORed -> cursor colour 255
     pc::int33(r = pc::MouseRegs{9, 0, 0, 0, block});
     pc::int33(r = pc::MouseRegs{4, 0, 200, 50});  // pointer pixel (100, 50)
     pc::video_window()[50 * 320 + 100] = 7;

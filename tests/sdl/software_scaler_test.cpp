@@ -1,10 +1,10 @@
 // The processor's two-stage scaling: sharp whole-pixel enlargement, then a linear filter that
 // blends at most the two source lines around each output line.
+#include "platform/sdl2/software_scaler.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "platform/sdl2/software_scaler.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 namespace zfdk_test {
 
 struct Picture {
-    std::vector<uint8_t> px;        // 320 x 200 colour indices
+    std::vector<uint8_t> px;         // 320 x 200 colour indices
     std::array<uint8_t, 768> rgb{};  // the palette as stored, 8 bits a component
     uint8_t at(int x, int y) const {
         return px[static_cast<size_t>(y * 320 + x)];

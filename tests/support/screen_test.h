@@ -57,14 +57,12 @@ protected:
         if (bad == 0) {
             return ::testing::AssertionSuccess();
         }
-        return ::testing::AssertionFailure()
-               << bad << " pixels differ\n"
-               << map(expected, rest, x0 - 1, y0 - 1, x1 + 1, y1 + 1);
+        return ::testing::AssertionFailure() << bad << " pixels differ\n"
+                                             << map(expected, rest, x0 - 1, y0 - 1, x1 + 1, y1 + 1);
     }
 
     // ASCII map of an area: '.' as expected background, '#' as expected colour, 'X' wrong.
-    static std::string map(const Pixels& expected, uint8_t rest, int x0, int y0, int x1,
-                           int y1) {
+    static std::string map(const Pixels& expected, uint8_t rest, int x0, int y0, int x1, int y1) {
         std::ostringstream out;
         x0 = std::max(x0, 0);
         y0 = std::max(y0, 0);
