@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "graphic/graphic.h"
+#include "graphic/raster.h"
 #include "platform/pc.h"
 
 namespace {
@@ -28,15 +29,7 @@ uint16_t IsVga() {
 }
 
 void punkt(int16_t x, int16_t y, uint16_t fa) {
-    // One unsigned comparison per axis does the four signed tests: a negative value turns
-    // into one of 32768 ... 65535 and fails like a value past the edge.
-    if (static_cast<uint16_t>(x) >= kWidth || static_cast<uint16_t>(y) >= kHeight) {
-        return;
-    }
-    // The window keeps one address for the whole run, like segment A000h, so the hot path
-    // asks for it once instead of on every pixel.
-    static uint8_t* const window = pc::video_window();
-    window[x + kWidth * y] = static_cast<uint8_t>(fa);
+    raster::plot(raster::window(), x, y, fa);
 }
 
 uint16_t getpunkt(int16_t x, int16_t y) {

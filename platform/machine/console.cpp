@@ -22,14 +22,7 @@ void wait_for_scripted_key(Machine& m) {
     if (k == m.script.size()) {
         throw Stop{3, "input ended while waiting for a key"};
     }
-    const uint64_t target = m.script[k].time;
-    if (host() != nullptr) {
-        host()->sleep(static_cast<uint32_t>(target - m.clock_ms));
-    }
-    if (m.quitting) {
-        return;
-    }
-    m.clock_ms = target;
+    pass_time(static_cast<uint32_t>(m.script[k].time - m.clock_ms));
     sync();
 }
 
