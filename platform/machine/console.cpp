@@ -30,7 +30,8 @@ void wait_for_scripted_key(Machine& m) {
 void wait_for_live_key(Machine& m) {
     while (m.keys.empty() && !m.quitting) {
         m.clock_ms += host()->wait_for_input();
-        m.last_take_in_ms = m.clock_ms;
+        m.call_clock_ms = m.clock_ms;  // the input of this moment is being taken in now
+        m.calls_at_clock = 0;
         host()->take_in_pending();
     }
 }

@@ -103,19 +103,17 @@ void pass_time(uint32_t ms) {
 
 void sync() {
     Machine& m = g_machine;
-    if (m.clock_ms != m.busy_clock_ms) {
-        m.busy_clock_ms = m.clock_ms;
-        m.busy_calls = 0;
-    } else if (++m.busy_calls >= kBusyPollCalls) {
+    if (m.clock_ms == m.call_clock_ms && ++m.calls_at_clock >= kBusyPollCalls) {
         // A loop that only polls (kbhit, the mouse) would otherwise never see time pass,
         // nor any input, which arrives with time.
-        m.busy_calls = 0;
         pass_time(1);
-        m.busy_clock_ms = m.clock_ms;
     }
-    if (g_host != nullptr && m.clock_ms != m.last_take_in_ms) {
-        m.last_take_in_ms = m.clock_ms;
-        g_host->take_in_pending();
+    if (m.clock_ms != m.call_clock_ms) {
+        m.call_clock_ms = m.clock_ms;
+        m.calls_at_clock = 0;
+        if (g_host != nullptr) {
+            g_host->take_in_pending();
+        }
     }
     while (m.script_next < m.script.size() && m.script[m.script_next].time <= m.clock_ms) {
         const InputEvent& event = m.script[m.script_next++];

@@ -50,15 +50,15 @@ struct Machine {
     MouseDriver mouse;
     std::deque<uint8_t> keys;  // key codes waiting for getch, in order
 
-    uint64_t clock_ms = 0;                  // the platform clock
-    std::vector<InputEvent> script;         // scripted input, if any
-    size_t script_next = 0;                 // first event not yet applied
-    bool scripted = false;                  // input comes from `script` instead of the host
-    bool quitting = false;                  // the player closed the window or pressed Ctrl+C
-    uint64_t last_take_in_ms = UINT64_MAX;  // clock at which host input was last taken in
-    uint64_t idle_limit_ms = 60000;         // headless: stop this long after the last event
-    uint64_t busy_clock_ms = UINT64_MAX;    // clock of the current run of platform calls
-    uint32_t busy_calls = 0;                // calls in that run without the clock moving
+    uint64_t clock_ms = 0;                // the platform clock
+    std::vector<InputEvent> script;       // scripted input, if any
+    size_t script_next = 0;               // first event not yet applied
+    bool scripted = false;                // input comes from `script` instead of the host
+    bool quitting = false;                // the player closed the window or pressed Ctrl+C
+    uint64_t idle_limit_ms = 60000;       // headless: stop this long after the last event
+    uint64_t call_clock_ms = UINT64_MAX;  // clock of the current run of platform calls; host
+                                          // input is taken in when a run begins
+    uint32_t calls_at_clock = 0;          // calls in that run without the clock moving
 };
 
 // The one machine of the process.
