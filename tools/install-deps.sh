@@ -1,16 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the benchmarks need, if any is
-# missing. Needs root (or sudo) only when something has to be installed.
+# Installs the Debian 12 packages a piece of work needs, if any is missing. Name the groups:
+#   play     build and play the game (what `make run` needs)
+#   test     the test suites, window tests, benchmarks and fuzzing
+#   package  the Debian packages and their checks
+#   web      the browser build and its tests
+#   windows  the Windows cross-build and its tests
+#   all      every group
+# Without an argument: play and test. Needs root (or sudo) only when something is missing.
 set -euo pipefail
 
-packages=(
-    build-essential cmake ninja-build pkg-config
-    libsdl2-dev libpng-dev libgif-dev libcli11-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    libsdl2-gfx-dev liballegro4-dev
-    xvfb xdotool xauth
-    clang libclang-rt-14-dev
+declare -A groups=(
+    [play]="build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev libgif-dev libcli11-dev"
+    [test]="libgtest-dev libgmock-dev libbenchmark-dev libsdl2-gfx-dev liballegro4-dev
+            xvfb xdotool xauth openbox wmctrl python3-xlib imagemagick clang libclang-rt-14-dev"
+    [package]="dpkg-dev lintian file fakeroot"
+    [web]="emscripten nodejs chromium"
+    [windows]="g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 dpkg-dev zip"
 )
+
+wanted=("$@")
+[ ${#wanted[@]} -eq 0 ] && wanted=(play test)
+[ "${wanted[0]}" = all ] && wanted=(play test package web windows)
+
+packages=()
+for g in "${wanted[@]}"; do
+    if [ -z "${groups[$g]+x}" ]; then
+        echo "install-deps: unknown group '$g' (play, test, package, web, windows, all)" >&2
+        exit 2
+    fi
+    # shellcheck disable=SC2206
+    packages+=(${groups[$g]})
+done
 
 missing=()
 for p in "${packages[@]}"; do
