@@ -25,10 +25,9 @@ int free_slot() {
 }
 
 void flight_start(figur& f, int v, int alpha) {
-    const double radians = alpha * K;
     f.t = 0;
     f.v = v;
-    f.vx = std::cos(radians) * v;
+    f.vx = cos_of_angle(alpha) * v;
     // vy comes from the speed and vx, not from the sine, so it is never negative: intended.
     f.vy = std::sqrt(f.v * f.v - f.vx * f.vx);
 }

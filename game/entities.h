@@ -39,6 +39,10 @@ constexpr double gx = 9.81;  // gravity, downwards
 constexpr double dt = 0.05;  // time step of one update pass
 // Radians per angle unit. A full turn is 365 units, not 360: intended, the game's own turn.
 constexpr double K = 2 * 3.1415927 / 365;
+constexpr int kTurnUnits = 365;
+
+// cos(alpha * K) for alpha = 0 ... 364, the same bits on every build.
+double cos_of_angle(int alpha);
 
 // The table of all entities, all fields zero at program start.
 extern figur m[kSlots];
@@ -47,7 +51,7 @@ extern figur m[kSlots];
 int16_t trunc16(double value);
 // Index of the first free slot, or -1 when all are in use.
 int free_slot();
-// Starts a flight from speed v and angle alpha (angle units): t, v, vx and vy.
+// Starts a flight from speed v and angle alpha (0 ... 364 angle units): t, v, vx and vy.
 void flight_start(figur& f, int v, int alpha);
 // Sheds, moves, ages, frees and draws every active entity, once per frame.
 void update_pass();

@@ -1,22 +1,19 @@
 // Circles, circular and elliptical arcs as 600 points per turn, unjoined, through punkt, and
 // the polar offsets of a point. The counter and the point are single precision and the angle
 // double, with the stored constants below; the rounding of each point to single precision
-// before truncation decides which pixel it lands on. The sines and cosines of the 600 counters
-// of one turn are computed once, with the very expression of the point step, and kept: a circle
-// costs multiplications instead of 599 sine and cosine pairs and lands on the same pixels.
+// before truncation decides which pixel it lands on. Sines and cosines come pinned (one turn
+// from a table), so every build lands on the same pixels and a circle costs multiplications.
 #include <cmath>
 #include <cstdint>
 
 #include "graphic/graphic.h"
+#include "graphic/pinned_sine.h"
 #include "graphic/raster.h"
 
 namespace {
 
 constexpr float kStepsPerTurn = 600.0f;
-constexpr float kStepsPerHalfTurn = 300.0f;
-constexpr double kCircleFactor = 3.1415927;
 constexpr double kStepsPerDegree = 1.66666;
-constexpr double kDegreesPerRadian = 57.295782;
 
 // Truncates toward zero. A value outside the 16-bit range (a centre and radius near the ends of
 // that range) becomes -32768, the "integer indefinite" an x87 store gives, which punkt drops.
@@ -28,35 +25,12 @@ int16_t to_coord(float v) {
     return static_cast<int16_t>(whole);
 }
 
-constexpr int kTurn = 600;
-
-double angle(float i) {
-    return static_cast<double>(i) / kStepsPerHalfTurn * kCircleFactor;
-}
-
-struct Turn {
-    double sin[kTurn];
-    double cos[kTurn];
-};
-
-// sin and cos of the angle of every counter 0 ... 599, made on first use.
-const Turn& turn() {
-    static const Turn t = [] {
-        Turn made{};
-        for (int k = 0; k < kTurn; ++k) {
-            const double a = angle(static_cast<float>(k));
-            made.sin[k] = std::sin(a);
-            made.cos[k] = std::cos(a);
-        }
-        return made;
-    }();
-    return t;
-}
+using pinned::kTurn;
 
 // Points from..to - 1 of the table. The coordinates of a block are worked out first, in a loop
 // the compiler can run several points wide, then plotted in counter order.
-void table_points(uint8_t* w, const Turn& t, int from, int to, int16_t x1, int16_t y1, int16_t rx,
-                  int16_t ry, uint16_t farbe) {
+void table_points(uint8_t* w, const pinned::SinCos* t, int from, int to, int16_t x1, int16_t y1,
+                  int16_t rx, int16_t ry, uint16_t farbe) {
     constexpr int kBlock = 128;
     int32_t xs[kBlock];
     int32_t ys[kBlock];
@@ -64,8 +38,8 @@ void table_points(uint8_t* w, const Turn& t, int from, int to, int16_t x1, int16
         const int n = to - k < kBlock ? to - k : kBlock;
         for (int j = 0; j < n; ++j) {
             // Rounded to single precision on purpose: 109.99999... becomes 110 before truncation.
-            xs[j] = to_coord(static_cast<float>(t.sin[k + j] * rx + x1));
-            ys[j] = to_coord(static_cast<float>(t.cos[k + j] * ry + y1));
+            xs[j] = to_coord(static_cast<float>(t[k + j].sin * rx + x1));
+            ys[j] = to_coord(static_cast<float>(t[k + j].cos * ry + y1));
         }
         // punkt's test without a branch: a dropped point goes to a byte off the screen.
         uint8_t dropped = 0;
@@ -83,7 +57,7 @@ void table_points(uint8_t* w, const Turn& t, int from, int to, int16_t x1, int16
 // integer counter runs through the same values and comparisons as the float one.
 void curve(int16_t x1, int16_t y1, int16_t rx, int16_t ry, double end, uint16_t farbe) {
     uint8_t* const w = raster::window();
-    const Turn& t = turn();
+    const pinned::SinCos* t = pinned::turn();
     int k = 1;
     const int in_table = end < kTurn ? static_cast<int>(std::ceil(end)) : kTurn;
     if (k < in_table) {
@@ -91,9 +65,9 @@ void curve(int16_t x1, int16_t y1, int16_t rx, int16_t ry, double end, uint16_t 
         k = in_table;
     }
     for (; k < end; ++k) {
-        const double a = angle(static_cast<float>(k));
-        const auto x = static_cast<float>(std::sin(a) * rx + x1);
-        const auto y = static_cast<float>(std::cos(a) * ry + y1);
+        const pinned::SinCos sc = pinned::curve_step(k);
+        const auto x = static_cast<float>(sc.sin * rx + x1);
+        const auto y = static_cast<float>(sc.cos * ry + y1);
         raster::plot(w, to_coord(x), to_coord(y), farbe);
     }
 }
@@ -118,9 +92,9 @@ void ellipse_grad(int16_t x1, int16_t y1, int16_t rx, int16_t ry, int16_t grad, 
 }
 
 int16_t kreis_datx(int16_t r, int16_t grad) {
-    return static_cast<int16_t>(static_cast<int32_t>(r * std::sin(grad / kDegreesPerRadian)));
+    return static_cast<int16_t>(static_cast<int32_t>(r * pinned::polar(grad).sin));
 }
 
 int16_t kreis_daty(int16_t r, int16_t grad) {
-    return static_cast<int16_t>(static_cast<int32_t>(r * std::cos(grad / kDegreesPerRadian)));
+    return static_cast<int16_t>(static_cast<int32_t>(r * pinned::polar(grad).cos));
 }

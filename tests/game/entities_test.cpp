@@ -1,6 +1,8 @@
 // Entity table and motion: the free-slot rule, the flight start, and the update pass (move,
 // animation, ageing, screen bounds, drawing, shedding).
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "game_test.h"
 
@@ -27,6 +29,18 @@ TEST_F(Entities, FreeSlotTakesTheLowestFreeIndex) {
 
 TEST_F(Entities, AngleFactorIsAFullTurnOf365Units) {
     EXPECT_DOUBLE_EQ(zfdk::K, 0.017214206575342464);
+}
+
+// The pinned cosines are the reference maths library's (glibc), bit for bit, for every unit.
+TEST_F(Entities, CosineOfEveryAngleUnitIsTheReference) {
+#ifndef __GLIBC__
+    GTEST_SKIP() << "the reference maths library is glibc";
+#endif
+    for (int alpha = 0; alpha < zfdk::kTurnUnits; ++alpha) {
+        EXPECT_EQ(std::bit_cast<uint64_t>(zfdk::cos_of_angle(alpha)),
+                  std::bit_cast<uint64_t>(std::cos(alpha * zfdk::K)))
+            << "angle unit " << alpha;
+    }
 }
 
 TEST_F(Entities, AngleZeroGivesPureHorizontalSpeed) {

@@ -2,6 +2,7 @@
 // test's threshold, and points further apart than 16 bits reach.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "graphic/graphic.h"
@@ -43,6 +44,17 @@ TEST(Radius, BelowFiveExactlyWhenTheSquaresSumToAtMost24) {
             EXPECT_EQ(hit, dx * dx + dy * dy <= 24) << "offset (" << dx << ", " << dy << ")";
         }
     }
+}
+
+// The squares are multiplied, not raised with the power function, so that no build depends on
+// its own pow: for every difference two 16-bit points can have, both give the same double.
+TEST(Radius, SquaringByMultiplicationIsThePowerFunction) {
+    int differing = 0;
+    for (int d = 0; d <= 65535; ++d) {
+        const auto v = static_cast<double>(d);
+        differing += std::pow(v, static_cast<double>(2.0f)) != v * v;
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
