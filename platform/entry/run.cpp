@@ -17,6 +17,7 @@
 #include "platform/machine/host.h"
 #include "platform/machine/input_event.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/picture.h"
 #ifdef ZFDK_WINDOW
 #include "platform/sdl2/window_host.h"
 #endif
@@ -33,6 +34,7 @@ struct Options {
     std::string record;
     std::string frames;
     std::string gif;
+    std::string hashes;
     int scale = 0;
     bool fullscreen = false;
     bool no_aspect = false;
@@ -80,6 +82,27 @@ bool log_frame_times(const std::string& path, std::string& error) {
     return true;
 }
 
+// One line per shown picture: its number, as in the --frames names, and its fingerprint.
+bool write_frame_hashes(const std::string& path, std::string& error) {
+    std::shared_ptr<std::FILE> file(std::fopen(path.c_str(), "w"), [](std::FILE* f) {
+        if (f != nullptr) {
+            std::fclose(f);
+        }
+    });
+    if (!file) {
+        error = path + ": cannot write: " + std::strerror(errno);
+        return false;
+    }
+    auto count = std::make_shared<unsigned>(0);
+    // Flushed line by line, so a run that is stopped hard still leaves every line it showed.
+    add_show_listener([file, count](const Machine& m) {
+        std::fprintf(file.get(), "%06u %016llx\n", ++*count,
+                     static_cast<unsigned long long>(picture_hash(m)));
+        std::fflush(file.get());
+    });
+    return true;
+}
+
 }  // namespace
 
 int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)()) {
@@ -93,6 +116,8 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
     app.add_option("--frames", o.frames, "Write every shown picture as DIR/000001.png, ...")
         ->type_name("DIR");
     app.add_option("--gif", o.gif, "Write the shown pictures as one animated GIF")
+        ->type_name("FILE");
+    app.add_option("--frame-hashes", o.hashes, "Write one line per shown picture: number, hash")
         ->type_name("FILE");
     app.add_option("--scale", o.scale, "Whole-number window scale")->check(CLI::Range(1, 16));
     app.add_flag("--fullscreen", o.fullscreen, "Start fullscreen");
@@ -126,6 +151,9 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
         return fail(error, kFailure);
     }
     if (!o.gif.empty() && !capture_gif_to(o.gif, error)) {
+        return fail(error, kFailure);
+    }
+    if (!o.hashes.empty() && !write_frame_hashes(o.hashes, error)) {
         return fail(error, kFailure);
     }
 

@@ -22,6 +22,9 @@ constexpr uint8_t expand6(uint8_t v) {
 }
 // The 256 registers as 0xFFRRGGBB.
 void palette_argb(const std::array<uint8_t, 768>& dac, std::array<uint32_t, 256>& out);
+// 64-bit FNV-1a over the 64 000 video bytes (no cursor) and then the 768 colour-register bytes:
+// a cheap fingerprint of a shown picture that any build can compare with any other.
+uint64_t picture_hash(const Machine& m);
 // Index pixels to 0xFFRRGGBB pixels through a palette made by palette_argb.
 void indices_to_argb(const uint8_t* indices, const std::array<uint32_t, 256>& argb, uint32_t* out,
                      int count);

@@ -32,6 +32,8 @@ TEST(StartErrors, EachNamesTheFileAndTheCauseInOneLine) {
          dir.file("no/such/folder/x.gif") + ": cannot write: No such file or directory"},
         {"--headless --input " + good + " --record-input " + blocker + "/x.input", 1,
          blocker + "/x.input: cannot write: Not a directory"},
+        {"--headless --input " + good + " --frame-hashes " + blocker + "/x.txt", 1,
+         blocker + "/x.txt: cannot write: Not a directory"},
         {"--headless --scale 0", 2, "--scale"},
         {"--headless --input", 2, "--input"},
     };

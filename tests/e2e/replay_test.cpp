@@ -1,10 +1,11 @@
-// The game program end to end: scripted input files replayed headless, checked through the
-// pictures it shows (--frames), its stdout and its exit status.
+// The game program end to end: the input files of tests/e2e/inputs replayed headless, checked
+// through the pictures it shows (--frames, --frame-hashes), its stdout and its exit status.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -34,10 +35,15 @@ Frame drawn(const TempDir& dir, const std::string& script) {
     return zfdk_test::drawn_picture(dir, script);
 }
 
-Outcome play(const TempDir& dir, const std::string& input) {
-    const std::string path = dir.write("session.input", input);
-    return zfdk_test::run(dir, "game/zfdk",
-                          "--headless --input " + path + " --frames " + dir.file("frames"));
+std::string session(const std::string& name) {
+    return std::string(ZFDK_SOURCE_DIR) + "/tests/e2e/inputs/" + name;
+}
+
+// Replays a session of tests/e2e/inputs.
+Outcome play(const TempDir& dir, const std::string& name) {
+    return zfdk_test::run(
+        dir, "game/zfdk",
+        "--headless --input " + session(name) + " --frames " + dir.file("frames"));
 }
 
 std::string result_screen(int score, int hits, int launches) {
@@ -76,7 +82,7 @@ std::pair<int, int> first_figure_after_one_move() {
 TEST(GameReplay, TitleScreenThenPlayThenResultAndCreditsOnStdout) {
     TempDir dir;
     // Key at the title at 100 ms; frames end at 100 + 50 n; the key at 1000 ms ends frame 18.
-    const Outcome o = play(dir, "100 key 32\n1000 key 32\n1200 key 13\n");
+    const Outcome o = play(dir, "title_play_result.input");
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.out, kCredits);
     const Frame title = drawn(dir,
@@ -91,9 +97,7 @@ TEST(GameReplay, TitleScreenThenPlayThenResultAndCreditsOnStdout) {
 
 TEST(GameReplay, FiguresLaunchInTheFirstFrameAndEveryTwentyFifth) {
     TempDir dir;
-    ASSERT_EQ(
-        play(dir, "100 key 32\n" + std::to_string(100 + 60 * 50) + " key 32\n4000 key 32\n").status,
-        0);
+    ASSERT_EQ(play(dir, "figures_launch.input").status, 0);
     // A new figure's yellow head shows in the bottom rows only in its first few frames.
     auto fresh_figure = [&](int game_frame) {
         const Frame f = frame(dir, game_frame + 1);
@@ -116,7 +120,7 @@ TEST(GameReplay, FiguresLaunchInTheFirstFrameAndEveryTwentyFifth) {
 
 TEST(GameReplay, CrosshairCyclesThroughTheGreysTwoFramesEach) {
     TempDir dir;
-    ASSERT_EQ(play(dir, "100 key 32\n1300 key 32\n1400 key 32\n").status, 0);
+    ASSERT_EQ(play(dir, "crosshair_cycle.input").status, 0);
     const int expected[12] = {24, 25, 25, 26, 26, 27, 27, 28, 28, 29, 29, 24};
     for (int n = 1; n <= 24; ++n) {
         // Before the mouse moves the crosshair sits at (80, 99).
@@ -128,16 +132,21 @@ TEST(GameReplay, HeldButtonBurstsAFigureInFrameTwo) {
     // The driver is reset after the title, so the first aimed read is frame 2's.
     const auto [x, y] = first_figure_after_one_move();
     struct Case {
+        const char* input;
         int buttons;
         int score;
         int hits;
-    } cases[] = {{1, 12, 1}, {3, 0, 0}};  // both buttons together shoot nothing
+    } cases[] = {{"shot_left_button.input", 1, 12, 1},
+                 {"shot_both_buttons.input", 3, 0, 0}};  // both buttons together shoot nothing
     for (const Case& c : cases) {
         TempDir dir;
-        const std::string input = "10 key 32\n60 mouse " + std::to_string(4 * x + 2) + " " +
-                                  std::to_string(y) + "\n60 buttons " + std::to_string(c.buttons) +
-                                  "\n160 key 32\n300 key 32\n";
-        ASSERT_EQ(play(dir, input).status, 0);
+        // The session aims two driver units right of the hit point, with these buttons.
+        const std::string text = zfdk_test::slurp(session(c.input));
+        ASSERT_NE(text.find("\n60 mouse " + std::to_string(4 * x + 2) + " " + std::to_string(y) +
+                            "\n60 buttons " + std::to_string(c.buttons) + "\n"),
+                  std::string::npos)
+            << c.input;
+        ASSERT_EQ(play(dir, c.input).status, 0);
         // Pictures: title, frames 1 to 3, result. Frame 3 writes the score of frame 2's hit.
         ASSERT_EQ(frame_count(dir), 5);
         const Frame f3 = frame(dir, 4);
@@ -165,7 +174,7 @@ TEST(GameReplay, HeldButtonBurstsAFigureInFrameTwo) {
 
 TEST(GameReplay, FigurePassingOverTheScoreIsErasedAndTheScoreRewritten) {
     TempDir dir;
-    ASSERT_EQ(play(dir, "100 key 32\n30000 key 32\n30100 key 32\n").status, 0);
+    ASSERT_EQ(play(dir, "score_crossed.input").status, 0);
     const Frame clean = drawn(dir, "printi 150 10 25 0 0\n");
     auto sprite_in_area = [](const Frame& f) {
         for (int y = 5; y <= 25; ++y) {
@@ -200,10 +209,38 @@ TEST(GameReplay, FigurePassingOverTheScoreIsErasedAndTheScoreRewritten) {
 
 TEST(GameReplay, ExtendedKeyAtTheTitleRunsExactlyOneFrame) {
     TempDir dir;
-    ASSERT_EQ(play(dir, "100 key 0 59\n500 key 32\n").status, 0);
+    ASSERT_EQ(play(dir, "extended_key_title.input").status, 0);
     // Title, one frame, and the result screen (its first wait takes the pending 59 at once).
     EXPECT_EQ(frame_count(dir), 3);
     EXPECT_EQ(frame(dir, 3).px, drawn(dir, result_screen(0, 0, 1)).px);
+}
+
+// Each line of --frame-hashes is the picture's number and the FNV-1a hash of the picture that
+// --frames writes under that number: its 64 000 indices, then its palette as 6-bit registers.
+TEST(GameReplay, FrameHashesFingerprintEachShownPicture) {
+    TempDir dir;
+    const Outcome o =
+        zfdk_test::run(dir, "game/zfdk",
+                       "--headless --input " + session("shot_left_button.input") + " --frames " +
+                           dir.file("frames") + " --frame-hashes " + dir.file("hashes.txt"));
+    ASSERT_EQ(o.status, 0) << o.err;
+    std::string want;
+    for (int n = 1; n <= frame_count(dir); ++n) {
+        const Frame f = frame(dir, n);
+        uint64_t h = 14695981039346656037ull;
+        auto add = [&h](uint8_t byte) { h = (h ^ byte) * 1099511628211ull; };
+        for (const uint8_t index : f.px) {
+            add(index);
+        }
+        for (const uint8_t component : f.rgb) {
+            add(static_cast<uint8_t>(component >> 2));  // the PNG holds (v << 2) | (v >> 4)
+        }
+        char line[32];
+        std::snprintf(line, sizeof line, "%06d %016llx\n", n, static_cast<unsigned long long>(h));
+        want += line;
+    }
+    EXPECT_EQ(frame_count(dir), 5);
+    EXPECT_EQ(zfdk_test::slurp(dir.file("hashes.txt")), want);
 }
 
 TEST(GameReplay, ExitStatusesNameTheCause) {
@@ -224,8 +261,7 @@ TEST(GameReplay, ExitStatusesNameTheCause) {
     EXPECT_NE(o.err.find("input ended while waiting for a key"), std::string::npos) << o.err;
 
     // The loop runs on after the last event: stopped 60 000 ms later.
-    const std::string idle = dir.write("idle.input", "0 key 32\n");
-    o = zfdk_test::run(dir, zfdk, "--headless --input " + idle);
+    o = zfdk_test::run(dir, zfdk, "--headless --input " + session("idle_after_last_event.input"));
     EXPECT_EQ(o.status, 3);
     EXPECT_NE(o.err.find("60000"), std::string::npos) << o.err;
 
