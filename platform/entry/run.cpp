@@ -13,7 +13,7 @@
 #include <iostream>
 #include <memory>
 
-#include "platform/headless/frame_capture.h"
+#include "platform/capture/frame_capture.h"
 #include "platform/machine/host.h"
 #include "platform/machine/input_event.h"
 #include "platform/machine/machine.h"
@@ -159,6 +159,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
 
     std::unique_ptr<Host> window;
     if (o.headless) {
+        set_host(headless_host());
         set_script(std::move(script));  // no --input: a key wait ends the run
     } else {
 #ifdef ZFDK_WINDOW
@@ -175,7 +176,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
             set_script(std::move(script));
         }
         machine().idle_limit_ms = 0;  // a person watches: the picture stays until closed
-        set_host(window.get());
+        set_host(*window);
 #else
         return fail(std::string(info.name) + ": built without a window; run with --headless",
                     kFailure);
@@ -207,7 +208,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
         std::cerr << error << '\n';
         status = status == 0 ? kFailure : status;
     }
-    set_host(nullptr);
+    set_host(headless_host());
     set_recorder(nullptr);
     return status;
 }

@@ -26,16 +26,6 @@ void wait_for_scripted_key(Machine& m) {
     sync();
 }
 
-// Live key wait: real time passes on the clock until the host delivers a key.
-void wait_for_live_key(Machine& m) {
-    while (m.keys.empty() && !m.quitting) {
-        m.clock_ms += host()->wait_for_input();
-        m.call_clock_ms = m.clock_ms;  // the input of this moment is being taken in now
-        m.calls_at_clock = 0;
-        host()->take_in_pending();
-    }
-}
-
 }  // namespace
 
 int getch() {
@@ -45,8 +35,8 @@ int getch() {
         show_picture();
         if (m.scripted) {
             wait_for_scripted_key(m);
-        } else if (host() != nullptr && host()->live()) {
-            wait_for_live_key(m);
+        } else if (host().live()) {
+            wait_for_host_input();
         } else {
             throw Stop{3, "input ended while waiting for a key"};
         }

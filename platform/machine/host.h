@@ -1,6 +1,14 @@
 // The backend under the machine: what a window, a headless run or a browser must supply.
-// It takes host input into the machine (pc::take_in), presents the picture, and lets real
-// time pass. The platform clock itself belongs to the machine, never to the host.
+// It takes host input into the machine, presents the picture, and lets real time pass. The
+// platform clock, the input bookkeeping and the pointer's mapping onto the driver belong to the
+// machine, never to the host.
+//
+// A new host plugs in by deriving from Host and overriding only what it has (every default does
+// nothing, which is the headless run), then set_host(it) before the program runs. It hands its
+// input over with pc::take_in (buttons, and key codes from pc::dos_key_codes and
+// pc::dos_text_codes after mapping its own keys onto pc::Key) and pc::take_in_pointer (the
+// pointer as fractions of the picture); it reads pc::quit_requested() to end its own waits early
+// and calls pc::request_quit() when the player closes it.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +29,9 @@ public:
     virtual void sleep(uint32_t ms) {
         (void)ms;
     }
-    // Live key wait: blocks until host input arrives, taking it in; returns the real
-    // milliseconds that passed. Hosts without live input return 0 at once.
+    // Live key wait: blocks until host input arrives (the machine then takes it in through
+    // take_in_pending); returns the real milliseconds that passed. Hosts without live input
+    // return 0 at once.
     virtual uint32_t wait_for_input() {
         return 0;
     }

@@ -1,8 +1,8 @@
 // The machine's state and its timeline: the platform clock, scripted and live input, the
-// recorder and the show listeners. Host input is taken in only at the first platform call
-// after the clock has moved, so that a recording stamped with the clock replays exactly: a
-// replayed event is applied at the first call that sees its time, which is the call that took
-// it in.
+// recorder, the show listeners and the one path by which pictures reach the host. Host input is
+// taken in only at the first platform call after the clock has moved, so that a recording
+// stamped with the clock replays exactly: a replayed event is applied at the first call that
+// sees its time, which is the call that took it in.
 #include "platform/machine/machine.h"
 
 #include <algorithm>
@@ -13,8 +13,17 @@
 namespace pc {
 namespace {
 
+// The run of platform calls at one clock reading: host input is taken in when a run begins,
+// and a run that grows long lets a millisecond pass.
+struct CallRun {
+    uint64_t clock_ms = UINT64_MAX;
+    uint32_t calls = 0;
+};
+
 Machine g_machine;
-Host* g_host = nullptr;
+Host g_headless;
+Host* g_host = &g_headless;
+CallRun g_run;
 std::function<void(const InputEvent&)> g_recorder;
 std::vector<std::function<void(const Machine&)>> g_show_listeners;
 
@@ -22,6 +31,22 @@ void record(const InputEvent& event) {
     if (g_recorder) {
         g_recorder(event);
     }
+}
+
+// The one way a picture reaches the host. A shown picture goes to the listeners first. A
+// refresh is left out once the player leaves: nothing waits for real time then, and it would
+// only slow the way out.
+void present(bool shown) {
+    Machine& m = g_machine;
+    if (m.mode != kGraphicsMode || (!shown && m.quitting)) {
+        return;
+    }
+    if (shown) {
+        for (const auto& listener : g_show_listeners) {
+            listener(m);
+        }
+    }
+    g_host->present(m);
 }
 
 }  // namespace
@@ -32,17 +57,22 @@ Machine& machine() {
 
 void reset_machine() {
     g_machine = Machine{};
-    g_host = nullptr;
+    g_host = &g_headless;
+    g_run = CallRun{};
     g_recorder = nullptr;
     g_show_listeners.clear();
 }
 
-void set_host(Host* host) {
-    g_host = host;
+void set_host(Host& host) {
+    g_host = &host;
 }
 
-Host* host() {
-    return g_host;
+Host& host() {
+    return *g_host;
+}
+
+Host& headless_host() {
+    return g_headless;
 }
 
 void set_script(std::vector<InputEvent> events) {
@@ -86,14 +116,17 @@ void request_quit() {
     g_machine.quitting = true;
 }
 
+bool quit_requested() {
+    return g_machine.quitting;
+}
+
 void pass_time(uint32_t ms) {
     Machine& m = g_machine;
-    if (g_host != nullptr && !m.quitting) {
+    if (!m.quitting) {
         g_host->sleep(ms);
     }
     m.clock_ms += ms;
-    const bool idle =
-        m.scripted && m.script_next == m.script.size() && (g_host == nullptr || !g_host->live());
+    const bool idle = m.scripted && m.script_next == m.script.size() && !g_host->live();
     const uint64_t last = m.script.empty() ? 0 : m.script.back().time;
     if (idle && m.idle_limit_ms != 0 && m.clock_ms > last + m.idle_limit_ms) {
         throw Stop{3, "input ended: no event for " + std::to_string(m.idle_limit_ms) +
@@ -103,17 +136,14 @@ void pass_time(uint32_t ms) {
 
 void sync() {
     Machine& m = g_machine;
-    if (m.clock_ms == m.call_clock_ms && ++m.calls_at_clock >= kBusyPollCalls) {
+    if (m.clock_ms == g_run.clock_ms && ++g_run.calls >= kBusyPollCalls) {
         // A loop that only polls (kbhit, the mouse) would otherwise never see time pass,
         // nor any input, which arrives with time.
         pass_time(1);
     }
-    if (m.clock_ms != m.call_clock_ms) {
-        m.call_clock_ms = m.clock_ms;
-        m.calls_at_clock = 0;
-        if (g_host != nullptr) {
-            g_host->take_in_pending();
-        }
+    if (m.clock_ms != g_run.clock_ms) {
+        g_run = CallRun{m.clock_ms, 0};
+        g_host->take_in_pending();
     }
     while (m.script_next < m.script.size() && m.script[m.script_next].time <= m.clock_ms) {
         const InputEvent& event = m.script[m.script_next++];
@@ -123,14 +153,19 @@ void sync() {
 }
 
 void show_picture() {
-    if (g_machine.mode != kGraphicsMode) {
-        return;
-    }
-    for (const auto& listener : g_show_listeners) {
-        listener(g_machine);
-    }
-    if (g_host != nullptr) {
-        g_host->present(g_machine);
+    present(true);
+}
+
+void refresh_picture() {
+    present(false);
+}
+
+void wait_for_host_input() {
+    Machine& m = g_machine;
+    while (m.keys.empty() && !m.quitting) {
+        m.clock_ms += g_host->wait_for_input();
+        g_run = CallRun{m.clock_ms, 0};  // the input of this moment is being taken in now
+        g_host->take_in_pending();
     }
 }
 

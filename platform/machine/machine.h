@@ -50,25 +50,24 @@ struct Machine {
     MouseDriver mouse;
     std::deque<uint8_t> keys;  // key codes waiting for getch, in order
 
-    uint64_t clock_ms = 0;                // the platform clock
-    std::vector<InputEvent> script;       // scripted input, if any
-    size_t script_next = 0;               // first event not yet applied
-    bool scripted = false;                // input comes from `script` instead of the host
-    bool quitting = false;                // the player closed the window or pressed Ctrl+C
-    uint64_t idle_limit_ms = 60000;       // headless: stop this long after the last event
-    uint64_t call_clock_ms = UINT64_MAX;  // clock of the current run of platform calls; host
-                                          // input is taken in when a run begins
-    uint32_t calls_at_clock = 0;          // calls in that run without the clock moving
+    uint64_t clock_ms = 0;           // the platform clock
+    std::vector<InputEvent> script;  // scripted input, if any
+    size_t script_next = 0;          // first event not yet applied
+    bool scripted = false;           // input comes from `script` instead of the host
+    bool quitting = false;           // the player closed the window or pressed Ctrl+C
+    uint64_t idle_limit_ms = 60000;  // headless: stop this long after the last event
 };
 
 // The one machine of the process.
 Machine& machine();
-// Back to power-on: text mode, clear memory, driver reset, no input, clock 0, default host.
+// Back to power-on: text mode, clear memory, driver reset, no input, clock 0, headless host.
 void reset_machine();
 
-// The backend under the machine. Null means no host at all (pure headless, no sleeping).
-void set_host(Host* host);
-Host* host();
+// The backend under the machine; there always is one. The headless host (a Host with its
+// do-nothing defaults: no window, no sleeping, no live input) is the one after a reset.
+void set_host(Host& host);
+Host& host();
+Host& headless_host();
 
 // Input scripted from a file: events are applied when the clock reaches their time.
 void set_script(std::vector<InputEvent> events);
@@ -80,8 +79,14 @@ void add_show_listener(std::function<void(const Machine&)> listener);
 
 // A live host delivers one event: stamped with the clock, applied and recorded.
 void take_in(InputEvent event);
+// A live host delivers the pointer by its place over the picture (fractions 0 ... 1 of its
+// width and height, bars around the picture already taken off): mapped onto the driver's
+// current ranges and taken in as a move.
+void take_in_pointer(double fraction_x, double fraction_y);
 // The player asked to leave: waits end at once and the program runs to its end.
 void request_quit();
+// True once the player asked to leave; a host's own waits end early then.
+bool quit_requested();
 
 // Applies one event to the driver or the key queue (positions are clamped to the ranges).
 void apply_event(Machine& m, const InputEvent& event);
@@ -90,6 +95,12 @@ void apply_event(Machine& m, const InputEvent& event);
 void sync();
 // A picture is about to be held: listeners and the host are told.
 void show_picture();
+// A retrace wait: the host may bring its picture up to date, but no picture is shown (the
+// listeners, which record shown pictures, hear nothing).
+void refresh_picture();
+// Live key wait: real time passes on the clock until the host delivers input or the player
+// leaves; the input of each moment is taken in as it arrives.
+void wait_for_host_input();
 // `ms` milliseconds pass: the clock moves (and, in a window, real time). Scripted input that
 // has run out stops an idle program here.
 void pass_time(uint32_t ms);

@@ -40,9 +40,7 @@ void bios_set_mode(uint8_t mode) {
         m.video.fill(0);
         std::copy(kDefaultPalette.begin(), kDefaultPalette.end(), m.dac.begin());
     }
-    if (host() != nullptr) {
-        host()->mode_changed(m);
-    }
+    host().mode_changed(m);
 }
 
 uint8_t bios_current_mode() {
@@ -92,9 +90,7 @@ uint8_t read_input_status() {
         return kRetraceBit;
     }
     const uint64_t next = next_retrace(m.clock_ms);
-    if (host() != nullptr && !m.quitting && m.mode == kGraphicsMode) {
-        host()->present(m);
-    }
+    refresh_picture();
     pass_time(static_cast<uint32_t>(next - m.clock_ms));
     return 0;
 }

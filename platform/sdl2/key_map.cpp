@@ -1,72 +1,57 @@
-// Key translation for the window backend. Extended keys give 0 and the scan code of the PC
-// keyboard; the keypad without Num Lock acts as the cursor block, as it did under DOS.
+// SDL key codes to the machine's key identity: letters by range, the other keys by a table.
 #include "platform/sdl2/key_map.h"
 
 #include <algorithm>
 #include <iterator>
 
-#include "platform/sdl2/code_page_437.h"
-
 namespace pc {
 namespace {
 
-struct ScanKey {
+struct SdlKey {
     SDL_Keycode sym;
-    uint8_t scan;
+    Key key;
 };
 
-constexpr ScanKey kExtendedKeys[] = {
-    {SDLK_F1, 59},     {SDLK_F2, 60},     {SDLK_F3, 61},   {SDLK_F4, 62},   {SDLK_F5, 63},
-    {SDLK_F6, 64},     {SDLK_F7, 65},     {SDLK_F8, 66},   {SDLK_F9, 67},   {SDLK_F10, 68},
-    {SDLK_F11, 133},   {SDLK_F12, 134},   {SDLK_HOME, 71}, {SDLK_UP, 72},   {SDLK_PAGEUP, 73},
-    {SDLK_LEFT, 75},   {SDLK_RIGHT, 77},  {SDLK_END, 79},  {SDLK_DOWN, 80}, {SDLK_PAGEDOWN, 81},
-    {SDLK_INSERT, 82}, {SDLK_DELETE, 83},
+constexpr SdlKey kKeys[] = {
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::NumpadEnter},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_TAB, Key::Tab},
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_F1, Key::F1},
+    {SDLK_F2, Key::F2},
+    {SDLK_F3, Key::F3},
+    {SDLK_F4, Key::F4},
+    {SDLK_F5, Key::F5},
+    {SDLK_F6, Key::F6},
+    {SDLK_F7, Key::F7},
+    {SDLK_F8, Key::F8},
+    {SDLK_F9, Key::F9},
+    {SDLK_F10, Key::F10},
+    {SDLK_F11, Key::F11},
+    {SDLK_F12, Key::F12},
+    {SDLK_INSERT, Key::Insert},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_PAGEUP, Key::PageUp},
+    {SDLK_PAGEDOWN, Key::PageDown},
+    {SDLK_UP, Key::ArrowUp},
+    {SDLK_DOWN, Key::ArrowDown},
+    {SDLK_LEFT, Key::ArrowLeft},
+    {SDLK_RIGHT, Key::ArrowRight},
+    {SDLK_KP_0, Key::Numpad0},
+    {SDLK_KP_1, Key::Numpad1},
+    {SDLK_KP_2, Key::Numpad2},
+    {SDLK_KP_3, Key::Numpad3},
+    {SDLK_KP_4, Key::Numpad4},
+    {SDLK_KP_5, Key::Numpad5},
+    {SDLK_KP_6, Key::Numpad6},
+    {SDLK_KP_7, Key::Numpad7},
+    {SDLK_KP_8, Key::Numpad8},
+    {SDLK_KP_9, Key::Numpad9},
+    {SDLK_KP_PERIOD, Key::NumpadDecimal},
 };
-
-// The keypad with Num Lock off; with it on, text input delivers the digits.
-constexpr ScanKey kKeypadKeys[] = {
-    {SDLK_KP_7, 71}, {SDLK_KP_8, 72}, {SDLK_KP_9, 73}, {SDLK_KP_4, 75}, {SDLK_KP_6, 77},
-    {SDLK_KP_1, 79}, {SDLK_KP_2, 80}, {SDLK_KP_3, 81}, {SDLK_KP_0, 82}, {SDLK_KP_PERIOD, 83},
-};
-
-constexpr uint8_t kShiftTabScan = 15;
-
-const ScanKey* find_key(const ScanKey* begin, const ScanKey* end, SDL_Keycode sym) {
-    const ScanKey* k = std::find_if(begin, end, [sym](const ScanKey& s) { return s.sym == sym; });
-    return k == end ? nullptr : k;
-}
-
-bool is_enter(SDL_Keycode sym) {
-    return sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
-}
-
-// Decodes one UTF-8 sequence at `p`, moving past it; malformed bytes give U+FFFD.
-char32_t next_code_point(const unsigned char*& p) {
-    const unsigned char lead = *p++;
-    int more = 0;
-    char32_t c = 0;
-    if (lead < 0x80) {
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        more = 1;
-        c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        more = 2;
-        c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        more = 3;
-        c = lead & 0x07;
-    } else {
-        return 0xFFFD;
-    }
-    for (; more > 0; --more) {
-        if ((*p & 0xC0) != 0x80) {
-            return 0xFFFD;
-        }
-        c = (c << 6) | (*p++ & 0x3F);
-    }
-    return c;
-}
 
 }  // namespace
 
@@ -74,55 +59,28 @@ KeyRole key_role(SDL_Keycode sym, uint16_t mod) {
     if (sym == SDLK_PRINTSCREEN) {
         return KeyRole::Screenshot;
     }
-    if (is_enter(sym) && (mod & KMOD_ALT) != 0) {
+    if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (mod & KMOD_ALT) != 0) {
         return KeyRole::ToggleFullscreen;
     }
     return KeyRole::Program;
 }
 
-std::vector<uint8_t> dos_key_codes(SDL_Keycode sym, uint16_t mod) {
-    if (is_enter(sym)) {
-        return {13};
+Key key_of(SDL_Keycode sym) {
+    if (sym >= SDLK_a && sym <= SDLK_z) {
+        return static_cast<Key>(static_cast<int>(Key::A) + (sym - SDLK_a));
     }
-    switch (sym) {
-        case SDLK_BACKSPACE:
-            return {8};
-        case SDLK_TAB:
-            return (mod & KMOD_SHIFT) != 0 ? std::vector<uint8_t>{0, kShiftTabScan}
-                                           : std::vector<uint8_t>{9};
-        case SDLK_ESCAPE:
-            return {27};
-        default:
-            break;
-    }
-    if (sym >= SDLK_a && sym <= SDLK_z && (mod & KMOD_CTRL) != 0 && (mod & KMOD_ALT) == 0) {
-        return {static_cast<uint8_t>(sym - SDLK_a + 1)};
-    }
-    if (const ScanKey* k = find_key(std::begin(kExtendedKeys), std::end(kExtendedKeys), sym)) {
-        return {0, k->scan};
-    }
-    if ((mod & KMOD_NUM) == 0) {
-        if (const ScanKey* k = find_key(std::begin(kKeypadKeys), std::end(kKeypadKeys), sym)) {
-            return {0, k->scan};
-        }
-    }
-    return {};
+    const auto* k = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                 [sym](const SdlKey& s) { return s.sym == sym; });
+    return k == std::end(kKeys) ? Key::None : k->key;
 }
 
-std::vector<uint8_t> dos_text_codes(const char* utf8) {
-    std::vector<uint8_t> codes;
-    for (auto p = reinterpret_cast<const unsigned char*>(utf8); *p != 0;) {
-        const char32_t c = next_code_point(p);
-        if (c >= 32 && c <= 126) {
-            codes.push_back(static_cast<uint8_t>(c));
-            continue;
-        }
-        const auto high = std::find(kCodePage437High.begin(), kCodePage437High.end(), c);
-        if (high != kCodePage437High.end()) {
-            codes.push_back(static_cast<uint8_t>(128 + (high - kCodePage437High.begin())));
-        }
-    }
-    return codes;
+KeyMods mods_of(uint16_t mod) {
+    KeyMods m;
+    m.shift = (mod & KMOD_SHIFT) != 0;
+    m.ctrl = (mod & KMOD_CTRL) != 0;
+    m.alt = (mod & KMOD_ALT) != 0;
+    m.num_lock = (mod & KMOD_NUM) != 0;
+    return m;
 }
 
 }  // namespace pc

@@ -1,10 +1,7 @@
-// Window scale, letterbox and pointer arithmetic for the window backend. The pointer maps by
-// the centre of the window pixel under it, so that with 4 driver units per picture pixel the
-// game's crosshair (driver x / 4) sits exactly under the pointer's picture pixel.
+// Window scale and letterbox arithmetic for the window backend.
 #include "platform/sdl2/view_geometry.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/machine/picture.h"
 
@@ -51,20 +48,6 @@ int sharp_factor(const ViewRect& rect, int max_texture_w, int max_texture_h) {
         room = std::min(room, max_texture_h / kScreenHeight);
     }
     return std::max(1, room);
-}
-
-double pointer_fraction(int pos, double pixels_per_point, int origin, int extent) {
-    if (extent <= 0) {
-        return 0.0;
-    }
-    const double centre = (pos + 0.5) * pixels_per_point;
-    return std::clamp((centre - origin) / extent, 0.0, 1.0);
-}
-
-int16_t driver_units(double frac, int16_t lo, int16_t hi) {
-    const int32_t span = int32_t{hi} - lo;
-    const auto steps = static_cast<int32_t>(std::floor(frac * span));
-    return static_cast<int16_t>(lo + std::clamp(steps, 0, std::max(span - 1, 0)));
 }
 
 }  // namespace pc

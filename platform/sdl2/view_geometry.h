@@ -1,6 +1,6 @@
-// Where the 320 x 200 picture goes in a window and where the pointer falls on it: the window
-// scale, the letterboxed picture rectangle, the factor of the sharp intermediate picture and
-// the pointer's place in mouse-driver units. Plain arithmetic, no SDL.
+// Where the 320 x 200 picture goes in a window: the window scale, the letterboxed picture
+// rectangle and the factor of the sharp intermediate picture. Plain arithmetic, no SDL; the
+// pointer's place on the picture is the machine's (platform/machine/pointer.h).
 #pragma once
 
 #include <cstdint>
@@ -27,11 +27,5 @@ ViewRect letterbox(int out_w, int out_h, bool aspect);
 // down to `rect`: the smallest with no upscaling left for the filter, within the texture limits
 // (0: no limit).
 int sharp_factor(const ViewRect& rect, int max_texture_w, int max_texture_h);
-// Place of a pointer coordinate (window points) on the picture span [origin, origin + extent)
-// of output pixels, as a fraction clamped to 0 ... 1; the pointer pixel's centre counts.
-double pointer_fraction(int pos, double pixels_per_point, int origin, int extent);
-// Driver units for a fraction of the picture within the range lo ... hi: lo + floor(frac *
-// (hi - lo)), never reaching hi.
-int16_t driver_units(double frac, int16_t lo, int16_t hi);
 
 }  // namespace pc

@@ -12,7 +12,9 @@
 #include <deque>
 #include <thread>
 
+#include "platform/machine/dos_keys.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/pointer.h"
 #include "platform/sdl2/key_map.h"
 #include "platform/sdl2/screenshot.h"
 #include "platform/sdl2/sdl_screen.h"
@@ -37,6 +39,10 @@ uint16_t button_bit(uint8_t sdl_button) {
         default:
             return 0;
     }
+}
+
+std::vector<uint8_t> key_codes(const SDL_Event& e) {
+    return dos_key_codes(key_of(e.key.keysym.sym), mods_of(e.key.keysym.mod));
 }
 
 InputEvent key_event(std::vector<uint8_t> codes) {
@@ -74,13 +80,13 @@ public:
                 continue;
             }
             if (moved) {
-                take_in(pointer_event(motion_x, motion_y));
+                take_in_pointer_at(motion_x, motion_y);
                 moved = false;
             }
             deliver(e);
         }
         if (moved) {
-            take_in(pointer_event(motion_x, motion_y));
+            take_in_pointer_at(motion_x, motion_y);
         }
         input_.clear();
     }
@@ -102,7 +108,7 @@ public:
         const Clock::time_point start = wait_follows_present_ ? presented_at_ : Clock::now();
         wait_follows_present_ = false;
         const Clock::time_point deadline = start + std::chrono::milliseconds(ms);
-        while (!machine().quitting) {
+        while (!quit_requested()) {
             const double left = Millis(deadline - Clock::now()).count();
             if (left <= 0.0) {
                 break;
@@ -128,7 +134,7 @@ public:
         wait_follows_present_ = false;
         const Clock::time_point start = Clock::now();
         pump(0);
-        while (input_.empty() && !machine().quitting) {
+        while (input_.empty() && !quit_requested()) {
             if (redraw_pending_) {
                 draw();
             }
@@ -215,7 +221,7 @@ private:
                 }
                 break;
             case KeyRole::Program:
-                if (!dos_key_codes(e.key.keysym.sym, e.key.keysym.mod).empty()) {
+                if (!key_codes(e).empty()) {
                     queue_input(e);
                 }
                 break;
@@ -241,7 +247,7 @@ private:
                 break;
             }
             case SDL_KEYDOWN:
-                take_in(key_event(dos_key_codes(e.key.keysym.sym, e.key.keysym.mod)));
+                take_in(key_event(key_codes(e)));
                 break;
             case SDL_TEXTINPUT:
                 for (uint8_t code : dos_text_codes(e.text.text)) {
@@ -253,16 +259,11 @@ private:
         }
     }
 
-    // The pointer in the driver's current ranges, by its place over the letterboxed picture.
-    InputEvent pointer_event(int x, int y) const {
-        const MouseDriver& d = machine().mouse;
+    // The pointer by its place over the letterboxed picture.
+    void take_in_pointer_at(int x, int y) const {
         const ViewRect r = screen_picture_rect(screen_);
         const double ppp = screen_pixels_per_point(screen_);
-        InputEvent e;
-        e.kind = InputEvent::Kind::Mouse;
-        e.x = driver_units(pointer_fraction(x, ppp, r.x, r.w), d.min_x, d.max_x);
-        e.y = driver_units(pointer_fraction(y, ppp, r.y, r.h), d.min_y, d.max_y);
-        return e;
+        take_in_pointer(pointer_fraction(x, ppp, r.x, r.w), pointer_fraction(y, ppp, r.y, r.h));
     }
 
     // The host pointer is hidden over the picture, where the program draws its own, and shown

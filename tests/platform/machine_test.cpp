@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/machine/host.h"
 #include "platform/machine/picture.h"
 #include "platform/pc.h"
 
@@ -215,6 +216,93 @@ TEST(BusyPolling, APollingLoopSeesTimePassAndItsInput) {
     // With nothing left to come, the loop is stopped like an idle frame loop.
     EXPECT_THROW(
         while (true) { pc::kbhit(); }, pc::Stop);
+    pc::reset_machine();
+}
+
+}  // namespace
+
+namespace {
+
+// A live host whose player presses a key after a few waits of 10 ms, counting what the machine
+// asks of it.
+class CountingHost : public pc::Host {
+public:
+    int take_ins = 0;
+    int presents = 0;
+    int waits = 0;
+    int key_after_waits = 3;
+
+    void take_in_pending() override {
+        ++take_ins;
+        if (waits == key_after_waits) {
+            InputEvent e;
+            e.kind = InputEvent::Kind::Key;
+            e.codes = {32};
+            pc::take_in(e);
+            key_after_waits = -1;  // one key only
+        }
+    }
+    void present(const pc::Machine&) override {
+        ++presents;
+    }
+    uint32_t wait_for_input() override {
+        ++waits;
+        return 10;
+    }
+    bool live() const override {
+        return true;
+    }
+};
+
+TEST(Host, ThereIsAlwaysOneAndAResetGivesTheHeadlessOne) {
+    pc::reset_machine();
+    EXPECT_EQ(&pc::host(), &pc::headless_host());
+    CountingHost live;
+    pc::set_host(live);
+    EXPECT_EQ(&pc::host(), &live);
+    pc::reset_machine();
+    EXPECT_EQ(&pc::host(), &pc::headless_host());
+    EXPECT_FALSE(pc::host().live());
+}
+
+TEST(Host, LiveKeyWaitCountsTheHostsTimeAndTakesInEachMomentOnce) {
+    pc::reset_machine();
+    CountingHost live;
+    pc::set_host(live);
+    EXPECT_EQ(pc::getch(), 32);
+    EXPECT_EQ(pc::machine().clock_ms, 30u);
+    EXPECT_EQ(live.take_ins, 4);  // the call at 0 ms, then one after each wait
+    EXPECT_EQ(pc::kbhit(), 0);    // 30 ms was taken in by the wait: not again
+    EXPECT_EQ(live.take_ins, 4);
+    pc::delay(1);
+    pc::kbhit();
+    EXPECT_EQ(live.take_ins, 5);
+    pc::reset_machine();
+}
+
+TEST(Host, RetraceWaitsRefreshTheHostButShowNoPicture) {
+    struct Case {
+        bool quitting;
+        int shown;     // pictures the listeners hear of
+        int presents;  // pictures the host gets
+    };
+    // A delay shows one picture; the retrace wait that follows only refreshes the host's.
+    const Case cases[] = {{false, 1, 2}, {true, 1, 1}};
+    for (const Case& c : cases) {
+        pc::reset_machine();
+        CountingHost host;
+        pc::set_host(host);
+        pc::bios_set_mode(pc::kGraphicsMode);
+        int shown = 0;
+        pc::add_show_listener([&shown](const pc::Machine&) { ++shown; });
+        if (c.quitting) {
+            pc::request_quit();
+        }
+        pc::delay(2);  // 2 ms: outside the retrace
+        EXPECT_EQ(pc::read_input_status() & pc::kRetraceBit, 0);
+        EXPECT_EQ(shown, c.shown) << "quitting " << c.quitting;
+        EXPECT_EQ(host.presents, c.presents) << "quitting " << c.quitting;
+    }
     pc::reset_machine();
 }
 

@@ -1,8 +1,10 @@
-// Window scale, letterbox, sharp-factor and pointer mapping of the window backend, checked
-// without a display.
+// Window scale, letterbox, sharp factor and the pointer's place over the letterboxed picture,
+// checked without a display.
 #include "platform/sdl2/view_geometry.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/machine/pointer.h"
 
 namespace {
 
@@ -96,15 +98,6 @@ TEST(PointerMapping, HighDensityOutputScalesPointsToPixels) {
     const ViewRect r = pc::letterbox(1280, 960, true);
     EXPECT_EQ(pc::driver_units(pc::pointer_fraction(10, 2.0, r.x, r.w), 0, 1280) / 4, 5);
     EXPECT_EQ(pc::driver_units(pc::pointer_fraction(639, 2.0, r.x, r.w), 0, 1280) / 4, 319);
-}
-
-TEST(DriverUnits, FollowsTheCurrentRange) {
-    EXPECT_EQ(pc::driver_units(0.0, 0, 639), 0);
-    EXPECT_EQ(pc::driver_units(0.5, 0, 639), 319);
-    EXPECT_EQ(pc::driver_units(1.0, 0, 639), 638);
-    EXPECT_EQ(pc::driver_units(0.5, -100, 100), 0);
-    EXPECT_EQ(pc::driver_units(0.25, 10, 10), 10);             // a range of one position
-    EXPECT_EQ(pc::driver_units(0.999, -32768, 32767), 32701);  // no 16-bit overflow
 }
 
 }  // namespace

@@ -187,7 +187,7 @@ TEST(Soak, OneHourOfPlayWithTheButtonHeld) {
     pc::reset_machine();
     zfdk::reset_random();
     Bot bot;
-    pc::set_host(&bot);
+    pc::set_host(bot);
 
     ::testing::internal::CaptureStdout();
     const int status = zfdk::zfdk_main();

@@ -1,6 +1,6 @@
 // Show listeners that store the pictures. The pictures are video memory through the colour
 // registers, exactly as zfdk-draw writes them; the driver's cursor is not part of them.
-#include "platform/headless/frame_capture.h"
+#include "platform/capture/frame_capture.h"
 
 #include <cstdio>
 #include <filesystem>

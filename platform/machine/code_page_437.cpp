@@ -1,6 +1,6 @@
 // Code page 437, characters 128 ... 255: accented letters, currency, box drawing, Greek and
 // mathematical signs, in code order.
-#include "platform/sdl2/code_page_437.h"
+#include "platform/machine/code_page_437.h"
 
 namespace pc {
 
