@@ -3,7 +3,6 @@
 // the platform's colour-register services, the input status port and the delay. Registers
 // 250 ... 255 are never read, changed or faded here.
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
 #include "graphic/graphic.h"
@@ -46,11 +45,7 @@ void setpaletter(uint16_t a, uint16_t b, const uint16_t* adr) {
     // Only registers that exist are taken from the table, so a range reaching past register
     // 255 neither reads the caller's table beyond them nor wraps round to register 0.
     const int count = std::clamp(kRegisters - int{a}, 0, int{b});
-    std::array<uint8_t, 3 * kRegisters> bytes;  // only the first 3 * count are handed on
-    for (int k = 0; k < 3 * count; ++k) {
-        bytes[k] = static_cast<uint8_t>(adr[k]);
-    }
-    pc::dac_write_block(a, static_cast<uint16_t>(count), bytes.data());
+    pc::dac_write_block16(a, static_cast<uint16_t>(count), adr);
 }
 
 void savepal() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/machine/dac_store.h"
 #include "platform/machine/default_palette.h"
 #include "platform/machine/host.h"
 #include "platform/machine/machine.h"
@@ -74,6 +75,14 @@ void dac_write_block(uint16_t first, uint16_t count, const uint8_t* rgb) {
     for (uint32_t k = 0; k < 3 * registers; ++k) {
         p[k] = rgb[k] & 63;
     }
+}
+
+void dac_write_block16(uint16_t first, uint16_t count, const uint16_t* rgb) {
+    if (first >= 256) {
+        return;
+    }
+    const uint32_t registers = std::min<uint32_t>(count, 256u - first);
+    store_6bit(rgb, machine().dac.data() + 3 * first, 3 * registers);
 }
 
 void dac_read(uint8_t reg, uint8_t& r, uint8_t& g, uint8_t& b) {

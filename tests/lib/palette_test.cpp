@@ -87,6 +87,36 @@ TEST_F(Palette, SetpaletterPastRegister255ReadsAndWritesOnlyRegistersThatExist) 
     EXPECT_EQ(pc::machine().dac, expected);
 }
 
+// The block write against one setpalette call per register, whose components are stored as
+// bytes and cut to 6 bits: random 16-bit tables, random first registers and counts.
+TEST_F(Palette, SetpaletterStoresWhatOneRegisterCallEachWouldStore) {
+    uint32_t s = 99;
+    const auto next = [&s] {
+        s = s * 1103515245u + 12345u;
+        return s >> 8;
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<uint16_t> table(768);
+        for (auto& v : table) {
+            v = static_cast<uint16_t>(next());
+        }
+        const auto a = static_cast<uint16_t>(next() % 300);
+        const auto b = static_cast<uint16_t>(round < 50 ? round : next() % 300);
+        for (int r = 0; r < 256; ++r) {
+            setpalette(static_cast<int16_t>(r), static_cast<int16_t>(r), 5, 7);
+        }
+        Dac expected = pc::machine().dac;
+        for (int k = 0; k < b && a + k < 256; ++k) {
+            const auto reg = static_cast<size_t>(a + k);
+            for (int c = 0; c < 3; ++c) {
+                expected[3 * reg + c] = static_cast<uint8_t>(table[3 * k + c]) & 63;
+            }
+        }
+        setpaletter(a, b, table.data());
+        ASSERT_EQ(pc::machine().dac, expected) << "a=" << a << " b=" << b;
+    }
+}
+
 TEST_F(Palette, SavepalCopiesRegistersBelow250AndClearsTheWorkBlock) {
     setpalette(249, 1, 2, 3);
     palr[0][750] = 77;
