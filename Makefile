@@ -29,8 +29,15 @@ demo: build
 	./$(BUILD)/game/zfdk --headless --input demo/demo.input --gif demo.gif > /dev/null
 	@echo "wrote demo.gif"
 
-bench: build
-	./$(BUILD)/bench/zfdk-bench
+# The benchmark build is optimised as a release would be: Release with link-time optimisation,
+# in its own folder so the test build keeps its debug information.
+BENCH_BUILD ?= build-bench
+
+bench: deps
+	@test -f $(BENCH_BUILD)/build.ninja || cmake -S . -B $(BENCH_BUILD) -G Ninja \
+		-DCMAKE_BUILD_TYPE=Release -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON -DBUILD_TESTING=OFF
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target zfdk-bench
+	./$(BENCH_BUILD)/bench/zfdk-bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD)

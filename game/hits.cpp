@@ -31,10 +31,13 @@ figur& new_piece(int s, int16_t kind, double x, double y) {
     return p;
 }
 
+// radius(crosshair, hit point) < 5 without the square root: radius truncates the correctly
+// rounded root of dx^2 + dy^2, both squares and their sum exact in double (below 2^33), so it is
+// below 5 exactly when that sum is below 25 (the root of 25 is 5 exactly, of 24 below 4.9).
 bool in_reach(const figur& f) {
-    const int16_t hx = trunc16(f.x);
-    const int16_t hy = trunc16(f.y + 1.0);
-    return radius(static_cast<int16_t>(mouse.x), static_cast<int16_t>(mouse.y), hx, hy) < kReach;
+    const int64_t dx = static_cast<int16_t>(mouse.x) - trunc16(f.x);
+    const int64_t dy = static_cast<int16_t>(mouse.y) - trunc16(f.y + 1.0);
+    return dx * dx + dy * dy < kReach * kReach;
 }
 
 void break_piece(figur& hit) {

@@ -31,32 +31,32 @@ inline void plot(uint8_t* w, int32_t x, int32_t y, uint16_t fa) {
     w[px + kWidth * py] = static_cast<uint8_t>(fa);
 }
 
-// Sets n bytes from p on to v in 16-byte stores and at most four shorter ones. No byte loop:
-// the compiler would turn one into a call of memset, whose set-up costs more than a short run.
+// Sets n bytes from p on to v. No byte loop: the compiler would turn one into a call of memset,
+// whose set-up costs more than a short run. Runs of 2 bytes or more take two stores of the
+// widest size that fits, the second ending at the run's end (overlapping the first), and runs
+// over 16 bytes 16-byte stores before that last one.
 inline void fill_run(uint8_t* p, uint8_t v, int32_t n) {
     using Bytes16 = uint8_t __attribute__((vector_size(16)));
     const uint64_t pattern = 0x0101010101010101ull * v;
-    Bytes16 wide;
-    std::memcpy(&wide, &pattern, 8);
-    std::memcpy(reinterpret_cast<uint8_t*>(&wide) + 8, &pattern, 8);
-    int32_t k = 0;
-    for (; k + 16 <= n; k += 16) {
-        std::memcpy(p + k, &wide, 16);
-    }
-    if (n - k >= 8) {
-        std::memcpy(p + k, &pattern, 8);
-        k += 8;
-    }
-    if (n - k >= 4) {
-        std::memcpy(p + k, &pattern, 4);
-        k += 4;
-    }
-    if (n - k >= 2) {
-        std::memcpy(p + k, &pattern, 2);
-        k += 2;
-    }
-    if (n - k >= 1) {
-        p[k] = v;
+    if (n >= 16) {
+        Bytes16 wide;
+        std::memcpy(&wide, &pattern, 8);
+        std::memcpy(reinterpret_cast<uint8_t*>(&wide) + 8, &pattern, 8);
+        for (int32_t k = 0; k < n - 16; k += 16) {
+            std::memcpy(p + k, &wide, 16);
+        }
+        std::memcpy(p + n - 16, &wide, 16);
+    } else if (n >= 8) {
+        std::memcpy(p, &pattern, 8);
+        std::memcpy(p + n - 8, &pattern, 8);
+    } else if (n >= 4) {
+        std::memcpy(p, &pattern, 4);
+        std::memcpy(p + n - 4, &pattern, 4);
+    } else if (n >= 2) {
+        std::memcpy(p, &pattern, 2);
+        std::memcpy(p + n - 2, &pattern, 2);
+    } else if (n == 1) {
+        p[0] = v;
     }
 }
 

@@ -38,6 +38,15 @@ void clear() {
 
 void button_zep(int16_t x, int16_t y, int16_t ex, int16_t ey, uint16_t randf1, uint16_t randf2,
                 uint16_t farbe) {
+    const auto stored = static_cast<uint8_t>(farbe);
+    if (x <= ex && y <= ey && static_cast<uint8_t>(randf1) == stored &&
+        static_cast<uint8_t>(randf2) == stored) {
+        // In one colour, with the corners in order, the four outline lines and the interior
+        // together cover every pixel of the box exactly; the only difference is how often and
+        // in which order pixels are written, which nothing can see. (The eraser's case.)
+        raster::fill(raster::window(), x, y, ex + 1, ey + 1, farbe);
+        return;
+    }
     line(x, y, ex, y, randf1);
     line(x, y, x, ey, randf1);
     line(x, ey, ex, ey, randf2);

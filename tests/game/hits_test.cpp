@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game_test.h"
+#include "graphic/graphic.h"
 
 namespace zfdk_test {
 namespace {
@@ -57,6 +58,25 @@ void expect_started(const zfdk::figur& f, const Expected& e, double x, double y)
     EXPECT_EQ(f.t, 0.0);
     EXPECT_EQ(f.x, x);
     EXPECT_EQ(f.y, y);
+}
+
+TEST_F(Hits, ReachAgreesWithRadiusAroundTheHitPointAndAcrossTheWrap) {
+    // The crosshair's coordinates are taken as 16-bit signed values, so 65 535 stands for -1.
+    for (int hx : {100, -1, 0, 319}) {
+        for (int dy = -7; dy <= 7; ++dy) {
+            for (int dx = -7; dx <= 7; ++dx) {
+                SCOPED_TRACE(testing::Message() << "hx=" << hx << " dx=" << dx << " dy=" << dy);
+                SetUp();
+                m[0] = figure(hx, 149.0);
+                crosshair(static_cast<uint16_t>(hx + dx), 150 + dy);
+                const bool hit =
+                    radius(static_cast<int16_t>(hx + dx), static_cast<int16_t>(150 + dy),
+                           static_cast<int16_t>(hx), 150) < 5;
+                zfdk::hit_pass();
+                EXPECT_EQ(m[0].an, hit ? 0 : 1);
+            }
+        }
+    }
 }
 
 TEST_F(Hits, ReachIsDistanceBelowFive) {
