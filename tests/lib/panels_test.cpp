@@ -132,3 +132,56 @@ TEST_F(Panels, ClearSetsEveryPixelToZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// The panel as its four edge lines and its interior pixel by pixel through punkt, against
+// button_zep on random corners (in and out of order, on and off the screen, near the ends of
+// the 16-bit range) and colours that agree or differ in their stored low byte only. The whole
+// video window is compared.
+TEST_F(Panels, ButtonZepMatchesItsLinesAndInteriorOnRandomPanels) {
+    uint32_t s = 4242;
+    const auto next = [&s] {
+        s = s * 1103515245u + 12345u;
+        return s >> 8;
+    };
+    const auto coordinate = [&next](int span) {
+        const uint32_t pick = next() % 8;
+        if (pick == 0) {
+            return static_cast<int16_t>(next());
+        }
+        return static_cast<int16_t>(static_cast<int>(next() % span) - span / 4);
+    };
+    for (int round = 0; round < 3000; ++round) {
+        const int16_t x = coordinate(400);
+        const int16_t y = coordinate(260);
+        const auto ex = static_cast<int16_t>(next() % 4 == 0 ? coordinate(400) : x + next() % 12);
+        const auto ey = static_cast<int16_t>(next() % 4 == 0 ? coordinate(260) : y + next() % 8);
+        const auto farbe = static_cast<uint16_t>(next() % 256);
+        const uint32_t mix = next() % 4;
+        const auto f1 = static_cast<uint16_t>(mix == 1 ? farbe + 1 : farbe + 256 * (next() % 3));
+        const auto f2 = static_cast<uint16_t>(mix == 2 ? farbe ^ 1 : farbe + 256 * (next() % 3));
+        SCOPED_TRACE(testing::Message() << "button_zep(" << x << ", " << y << ", " << ex << ", "
+                                        << ey << ", " << f1 << ", " << f2 << ", " << farbe << ")");
+        auto& video = pc::machine().video;
+        for (size_t k = 0; k < video.size(); ++k) {
+            video[k] = static_cast<uint8_t>(k * 7 + round);
+        }
+        const auto before = video;
+        line(x, y, ex, y, f1);
+        line(x, y, x, ey, f1);
+        line(x, ey, ex, ey, f2);
+        line(ex, y, ex, ey, f2);
+        for (int i = std::max(x + 1, 0); i < std::min<int>(ex, 320); ++i) {
+            for (int o = std::max(y + 1, 0); o < std::min<int>(ey, 200); ++o) {
+                punkt(static_cast<int16_t>(i), static_cast<int16_t>(o), farbe);
+            }
+        }
+        const auto expected = video;
+        video = before;
+        button_zep(x, y, ex, ey, f1, f2, farbe);
+        ASSERT_TRUE(video == expected);
+    }
+}
+
+}  // namespace
