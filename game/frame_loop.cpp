@@ -18,7 +18,6 @@ float zz = 0.0f;
 
 namespace {
 
-constexpr int16_t kGraphicsMode = 19;
 constexpr uint16_t kFrameWaitMs = 50;
 constexpr double kLaunchY = 197.0;
 
@@ -96,7 +95,7 @@ void frame() {
 }
 
 int zfdk_main() {
-    opengraph(kGraphicsMode);
+    opengraph(pc::kGraphicsMode);
     punkte = 0;
     person = 0;
     personget = 0;

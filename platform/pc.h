@@ -6,10 +6,11 @@
 
 #include <cstdint>
 
+#include "platform/screen_size.h"
+
 namespace pc {
 
 constexpr uint32_t kVideoWindowSize = 65536;  // the whole window at segment A000h
-constexpr uint16_t kScreenBytes = 64000;      // the visible 320 x 200 image at its start
 
 // --- BIOS video service (INT 10h) ---------------------------------------------------------
 

@@ -1,7 +1,8 @@
 // GRAPHIC: the 320 x 200 x 256 screen, pixels, lines, rectangles, filled triangles, circles,
-// the distance of two points, the colour registers and their fades. Every pixel goes through
-// punkt(); only punkt, getpunkt and cls touch video memory. Coordinates are 16-bit, colours
-// are 16-bit values of which the low 8 bits are stored.
+// the distance of two points, the colour registers and their fades. Every pixel is written as
+// punkt() writes it: punkt, getpunkt and cls touch video memory, and so does the library's
+// raster step (raster.h), which is punkt's own test and store inlined for the long loops.
+// Coordinates are 16-bit, colours are 16-bit values of which the low 8 bits are stored.
 #pragma once
 
 #include <cstdint>

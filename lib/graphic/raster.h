@@ -11,8 +11,8 @@
 
 namespace raster {
 
-constexpr int32_t kWidth = 320;
-constexpr int32_t kHeight = 200;
+constexpr int32_t kWidth = pc::kScreenWidth;
+constexpr int32_t kHeight = pc::kScreenHeight;
 
 // The video window at A000h.
 inline uint8_t* window() {

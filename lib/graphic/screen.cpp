@@ -1,5 +1,6 @@
 // The screen surface of the 256-colour mode: mode switches, the display query and the three
-// routines that touch video memory (punkt, getpunkt, cls). Everything else draws through punkt.
+// routines that touch video memory (punkt, getpunkt, cls). Everything else draws through punkt
+// or its inlined form in raster.h.
 // Relies on the platform's BIOS video services and the 64 KiB video window at A000h, which stays
 // at one address for the whole run.
 #include <cstdint>
@@ -10,8 +11,8 @@
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 200;
+using pc::kScreenHeight;
+using pc::kScreenWidth;
 constexpr uint8_t kVgaAnswer = 0x1A;
 
 }  // namespace
@@ -33,12 +34,12 @@ void punkt(int16_t x, int16_t y, uint16_t fa) {
 }
 
 uint16_t getpunkt(int16_t x, int16_t y) {
-    if (x >= kWidth || y >= kHeight) {
+    if (x >= kScreenWidth || y >= kScreenHeight) {
         return 0;
     }
     // Negative coordinates are let through on purpose: the 16-bit offset wraps inside the
     // video window, as the original address arithmetic did.
-    return pc::vram_fetch(static_cast<uint16_t>(x + kWidth * y));
+    return pc::vram_fetch(static_cast<uint16_t>(x + kScreenWidth * y));
 }
 
 void cls(uint16_t farbe) {

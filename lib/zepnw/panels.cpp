@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int32_t kWidth = 320;
-constexpr int32_t kHeight = 200;
 constexpr uint16_t kWhite = 15;
 constexpr uint16_t kDarkGrey = 8;
 constexpr uint16_t kLightGrey = 7;
@@ -33,7 +31,7 @@ void clear() {
     // Every pixel of the screen, columns 0 ... 319 by rows 0 ... 199, set to 0 through punkt's
     // inlined form, a row at a time: the same 64 000 writes as the column-by-column walk, and
     // nothing sees the picture before all of them are done.
-    raster::fill(raster::window(), 0, 0, kWidth, kHeight, 0);
+    raster::fill(raster::window(), 0, 0, raster::kWidth, raster::kHeight, 0);
 }
 
 void button_zep(int16_t x, int16_t y, int16_t ex, int16_t ey, uint16_t randf1, uint16_t randf2,

@@ -32,7 +32,8 @@ bool capture_frames_to(const std::string& dir, std::string& error) {
         char name[32];
         std::snprintf(name, sizeof name, "/%06u.png", ++*count);
         std::string error;
-        if (!write_indexed_png(dir + name, m.video.data(), 320, 200, m.dac, error) &&
+        if (!write_indexed_png(dir + name, m.video.data(), kScreenWidth, kScreenHeight, m.dac,
+                               error) &&
             g_frame_error.empty()) {
             g_frame_error = error;
         }

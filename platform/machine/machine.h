@@ -11,13 +11,11 @@
 #include <vector>
 
 #include "platform/machine/input_event.h"
+#include "platform/screen_size.h"
 
 namespace pc {
 
 class Host;
-
-constexpr uint8_t kGraphicsMode = 0x13;
-constexpr uint8_t kTextMode = 0x03;
 
 // The INT 33h driver's own state.
 struct MouseDriver {

@@ -6,12 +6,12 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/screen_size.h"
+
 namespace pc {
 
 struct Machine;
 
-constexpr int kScreenWidth = 320;
-constexpr int kScreenHeight = 200;
 using Picture = std::array<uint8_t, kScreenWidth * kScreenHeight>;
 
 // Video bytes 0 ... 63 999 with the graphics cursor composited while it is shown.

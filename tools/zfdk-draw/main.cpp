@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     pc::reset_machine();
-    opengraph(19);
+    opengraph(pc::kGraphicsMode);
     for (const Call& call : calls) {
         call.routine->call(call.args.data(), std::cout);
     }
@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
 
     const pc::Machine& m = pc::machine();
     std::string error;
-    if (!pc::write_indexed_png(output, m.video.data(), 320, 200, m.dac, error)) {
+    if (!pc::write_indexed_png(output, m.video.data(), pc::kScreenWidth, pc::kScreenHeight, m.dac,
+                               error)) {
         std::cerr << "zfdk-draw: " << error << '\n';
         return 1;
     }

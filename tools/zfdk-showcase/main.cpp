@@ -4,6 +4,7 @@
 #include "graphic/graphic.h"
 #include "pages.h"
 #include "platform/entry/run.h"
+#include "platform/pc.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ constexpr bool (*kPages[])() = {page_lines, page_triangles, page_circles, page_p
                                 page_font,  page_input,     page_fade,    page_cursor};
 
 int showcase_main() {
-    opengraph(19);
+    opengraph(pc::kGraphicsMode);
     for (bool (*page)() : kPages) {
         if (!page()) {
             break;
