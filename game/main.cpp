@@ -3,6 +3,7 @@
 #include "platform/entry/run.h"
 
 int main(int argc, char** argv) {
-    return pc::run_program(argc, argv, {"zfdk", "a mouse shooting game for the 320x200 VGA screen"},
+    return pc::run_program(argc, argv,
+                           {"zfdk", "a mouse shooting game for the 320x200 VGA screen", "ZFDK"},
                            zfdk::zfdk_main);
 }

@@ -3,6 +3,7 @@
 // picture's travels as a local colour map with that picture.
 #include "platform/capture/gif_file.h"
 
+#include <fcntl.h>
 #include <gif_lib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/capture/png_file.h"
 
 namespace pc {
 namespace {
@@ -31,28 +34,54 @@ GifRecorder::~GifRecorder() {
     if (gif_ != nullptr) {
         int err = 0;
         EGifCloseFile(gif_, &err);
-        std::remove(temp_path_.c_str());
+        remove_temp();
     }
 }
 
 bool GifRecorder::open(const std::string& path, std::string& error) {
     path_ = path;
-    temp_path_ = path + ".tmp-XXXXXX";
-    const int fd = mkstemp(temp_path_.data());
+    int fd = -1;
+    if (is_special_file(path)) {
+        // A device or a pipe is written in place: a rename would replace the device itself.
+        temp_path_.clear();
+        fd = ::open(path.c_str(), O_WRONLY | O_TRUNC);
+    } else {
+        temp_path_ = path + ".tmp-XXXXXX";
+        fd = mkstemp(temp_path_.data());
+        if (fd >= 0) {
+            fchmod(fd, 0644);  // mkstemp makes the file private; a picture is for sharing
+        }
+    }
     if (fd < 0) {
         error = path + ": cannot write: " + std::strerror(errno);
         return false;
     }
-    fchmod(fd, 0644);  // mkstemp makes the file private; a picture is for sharing
     int err = 0;
     gif_ = EGifOpenFileHandle(fd, &err);
     if (gif_ == nullptr) {
         close(fd);
-        std::remove(temp_path_.c_str());
+        remove_temp();
         error = path + ": cannot write: " + GifErrorString(err);
         return false;
     }
     return true;
+}
+
+void GifRecorder::remove_temp() {
+    if (!temp_path_.empty()) {
+        std::remove(temp_path_.c_str());
+    }
+}
+
+void GifRecorder::note_failure(int gif_error) {
+    if (!failed_) {
+        // The system's cause when a write failed, else giflib's own.
+        const bool system = gif_error == E_GIF_ERR_WRITE_FAILED ||
+                            gif_error == E_GIF_ERR_DISK_IS_FULL ||
+                            gif_error == E_GIF_ERR_CLOSE_FAILED;
+        cause_ = system && errno != 0 ? std::strerror(errno) : GifErrorString(gif_error);
+        failed_ = true;
+    }
 }
 
 void GifRecorder::add(const Picture& picture, const std::array<uint8_t, 768>& dac,
@@ -63,9 +92,12 @@ void GifRecorder::add(const Picture& picture, const std::array<uint8_t, 768>& da
     if (has_pending_ && picture == pending_ && dac == pending_dac_) {
         return;  // the same picture simply stays longer
     }
-    if (has_pending_ && !write_pending(time_ms)) {
-        failed_ = true;
-        return;
+    if (has_pending_) {
+        errno = 0;
+        if (!write_pending(time_ms)) {
+            note_failure(gif_->Error);
+            return;
+        }
     }
     pending_ = picture;
     pending_dac_ = dac;
@@ -147,22 +179,26 @@ bool GifRecorder::finish(uint64_t end_ms, std::string& error) {
     if (gif_ == nullptr) {
         return true;
     }
-    bool ok = !failed_;
-    if (ok && has_pending_) {
+    errno = 0;
+    if (!failed_ && has_pending_ && !write_pending(std::max(end_ms, pending_since_ms_ + 100))) {
         // The last picture gets at least a tenth of a second so a viewer shows it.
-        ok = write_pending(std::max(end_ms, pending_since_ms_ + 100));
+        note_failure(gif_->Error);
     }
     int err = 0;
-    ok = (EGifCloseFile(gif_, &err) != GIF_ERROR) && ok;
+    errno = 0;
+    if (EGifCloseFile(gif_, &err) == GIF_ERROR) {
+        note_failure(err);
+    }
     gif_ = nullptr;
-    if (!ok || !has_written_) {
-        std::remove(temp_path_.c_str());
-        error = path_ + ": " + (has_written_ ? "cannot write the GIF" : "no picture was shown");
+    if (failed_ || !has_written_) {
+        remove_temp();
+        error = path_ + ": " +
+                (failed_ ? "cannot write: " + cause_ : std::string("no picture was shown"));
         return false;
     }
-    if (std::rename(temp_path_.c_str(), path_.c_str()) != 0) {
+    if (!temp_path_.empty() && std::rename(temp_path_.c_str(), path_.c_str()) != 0) {
         error = path_ + ": cannot write: " + std::strerror(errno);
-        std::remove(temp_path_.c_str());
+        remove_temp();
         return false;
     }
     return true;

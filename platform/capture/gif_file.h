@@ -22,7 +22,8 @@ public:
     GifRecorder& operator=(const GifRecorder&) = delete;
     ~GifRecorder();
 
-    // Opens a temporary file beside `path`; false with a one-line reason when it cannot.
+    // Opens a temporary file beside `path` (a device or pipe: `path` itself); false with a
+    // one-line reason when it cannot.
     bool open(const std::string& path, std::string& error);
     // Adds the picture shown at clock time `time_ms`.
     void add(const Picture& picture, const std::array<uint8_t, 768>& dac, uint64_t time_ms);
@@ -31,6 +32,9 @@ public:
 
 private:
     bool write_pending(uint64_t until_ms);
+    void remove_temp();
+    // Keeps the cause of the first failure.
+    void note_failure(int gif_error);
 
     GifFileType* gif_ = nullptr;
     std::string path_;
@@ -43,6 +47,7 @@ private:
     Picture written_{};  // what the viewer shows after the last write
     std::array<uint8_t, 768> global_dac_{};
     bool failed_ = false;
+    std::string cause_;  // why the first failure happened
 };
 
 }  // namespace pc

@@ -3,6 +3,7 @@
 // leaves the old file (or none) in place and names the system's cause.
 #include "platform/capture/png_file.h"
 
+#include <fcntl.h>
 #include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,7 +42,7 @@ void append_bytes(png_structp png, png_bytep data, size_t size) {
 void no_flush(png_structp) {}
 
 bool encode(const uint8_t* indices, int width, int height, const std::array<uint8_t, 768>& dac,
-            std::vector<uint8_t>& out, PngFailure& failure) {
+            int transparent, std::vector<uint8_t>& out, PngFailure& failure) {
     png_structp png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, on_png_error, on_png_warning);
     png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
@@ -64,6 +65,13 @@ bool encode(const uint8_t* indices, int width, int height, const std::array<uint
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_set_PLTE(png, info, colours, 256);
+    if (transparent >= 0 && transparent < 256) {
+        // Every entry up to the transparent one needs its alpha; only that one is clear.
+        png_byte alpha[256];
+        std::memset(alpha, 255, sizeof alpha);
+        alpha[transparent] = 0;
+        png_set_tRNS(png, info, alpha, transparent + 1, nullptr);
+    }
     png_set_write_fn(png, &out, append_bytes, no_flush);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
@@ -143,21 +151,50 @@ mode_t new_file_mode() {
 }
 
 bool fail(std::string& error, const std::string& path, const char* cause) {
-    error = "cannot write " + path + ": " + cause;
+    error = path + ": cannot write: " + cause;
     return false;
 }
 
 }  // namespace
 
-bool write_indexed_png(const std::string& path, const uint8_t* indices, int width, int height,
-                       const std::array<uint8_t, 768>& dac, std::string& error) {
+bool is_special_file(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
+bool encode_indexed_png(const uint8_t* indices, int width, int height,
+                        const std::array<uint8_t, 768>& dac, std::vector<uint8_t>& bytes,
+                        std::string& error, int transparent) {
     if (width <= 0 || height <= 0) {
-        return fail(error, path, "empty picture");
+        error = "empty picture";
+        return false;
     }
-    std::vector<uint8_t> bytes;
     PngFailure failure{};
-    if (!encode(indices, width, height, dac, bytes, failure)) {
-        return fail(error, path, failure.message);
+    bytes.clear();
+    if (!encode(indices, width, height, dac, transparent, bytes, failure)) {
+        error = failure.message;
+        return false;
+    }
+    return true;
+}
+
+bool write_indexed_png(const std::string& path, const uint8_t* indices, int width, int height,
+                       const std::array<uint8_t, 768>& dac, std::string& error, int transparent) {
+    std::vector<uint8_t> bytes;
+    std::string cause;
+    if (!encode_indexed_png(indices, width, height, dac, bytes, cause, transparent)) {
+        return fail(error, path, cause.c_str());
+    }
+    if (is_special_file(path)) {
+        // A device or a pipe (/dev/stdout, a FIFO) is written in place: renaming a file over
+        // it would replace the device itself.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC);
+        bool ok = fd >= 0 && write_all(fd, bytes);
+        const int cause_errno = errno;
+        if (fd >= 0 && ::close(fd) != 0 && ok) {
+            return fail(error, path, std::strerror(errno));
+        }
+        return ok || fail(error, path, std::strerror(cause_errno));
     }
     std::string temp = path + ".tmp-XXXXXX";
     const int fd = ::mkstemp(temp.data());
@@ -165,18 +202,18 @@ bool write_indexed_png(const std::string& path, const uint8_t* indices, int widt
         return fail(error, path, std::strerror(errno));
     }
     bool ok = write_all(fd, bytes) && ::fchmod(fd, new_file_mode()) == 0 && ::fsync(fd) == 0;
-    int cause = errno;
+    int cause_errno = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
-        cause = errno;
+        cause_errno = errno;
     }
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
         ok = false;
-        cause = errno;
+        cause_errno = errno;
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        return fail(error, path, std::strerror(cause));
+        return fail(error, path, std::strerror(cause_errno));
     }
     return true;
 }
@@ -185,14 +222,14 @@ bool read_indexed_png(const std::string& path, std::vector<uint8_t>& indices, in
                       int& height, std::array<uint8_t, 768>& rgb8, std::string& error) {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
-        error = "cannot read " + path + ": " + std::strerror(errno);
+        error = path + ": cannot read: " + std::strerror(errno);
         return false;
     }
     PngFailure failure{};
     const bool ok = decode(file, indices, width, height, rgb8, failure);
     std::fclose(file);
     if (!ok) {
-        error = "cannot read " + path + ": " + failure.message;
+        error = path + ": cannot read: " + failure.message;
     }
     return ok;
 }

@@ -13,6 +13,7 @@
 #include <iostream>
 #include <memory>
 
+#include "game/icon/icon.h"
 #include "platform/capture/frame_capture.h"
 #include "platform/machine/host.h"
 #include "platform/machine/input_event.h"
@@ -40,15 +41,50 @@ struct Options {
     bool no_aspect = false;
 };
 
-// Closes the recording when the program ends, however it ends.
+// The recording: each event is on disk as soon as it happens, so a hard stop loses nothing.
+// The first write that fails ends the writing and is reported when the program ends.
 struct Recording {
+    std::string path;
     std::FILE* file = nullptr;
-    ~Recording() {
-        if (file != nullptr) {
-            std::fclose(file);
+    std::string error;
+
+    void write(const InputEvent& event) {
+        if (file == nullptr || !error.empty()) {
+            return;
+        }
+        if (std::fprintf(file, "%s\n", format_input(event).c_str()) < 0 || std::fflush(file) != 0) {
+            error = path + ": cannot write: " + std::strerror(errno);
         }
     }
+    // Closes the file; false with the reason of the first failure.
+    bool close() {
+        if (file != nullptr && std::fclose(file) != 0 && error.empty()) {
+            error = path + ": cannot write: " + std::strerror(errno);
+        }
+        file = nullptr;
+        return error.empty();
+    }
+    ~Recording() {
+        close();
+    }
 };
+
+// False, with the reason, when the console's text (the credits) could not be written.
+bool console_written(std::string& error) {
+    const int cause = machine().output_errno;
+    if (cause == 0 && std::fflush(stdout) == 0) {
+        return true;
+    }
+    error =
+        std::string("standard output: cannot write: ") + std::strerror(cause != 0 ? cause : errno);
+    return false;
+}
+
+// Writes a one-line reason to stderr; false, for the caller's `ok || report(...)`.
+bool report(const std::string& message) {
+    std::cerr << message << '\n';
+    return false;
+}
 
 int fail(const std::string& message, int status) {
     std::cerr << message << '\n';
@@ -119,7 +155,10 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
         ->type_name("FILE");
     app.add_option("--frame-hashes", o.hashes, "Write one line per shown picture: number, hash")
         ->type_name("FILE");
-    app.add_option("--scale", o.scale, "Whole-number window scale")->check(CLI::Range(1, 16));
+    app.add_option("--scale", o.scale,
+                   "Window scale, a whole number from 1 to 16 (default: the largest that fits)")
+        ->type_name("N")
+        ->check(CLI::Range(1, 16).description(""));
     app.add_flag("--fullscreen", o.fullscreen, "Start fullscreen");
     app.add_flag("--no-aspect", o.no_aspect, "Square pixels instead of the 4:3 VGA picture");
     app.set_version_flag("--version", std::string(info.name) + " 1.0.0");
@@ -134,6 +173,12 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
         return status == 0 ? 0 : kBadUsage;
     }
 
+    if (o.headless && o.input.empty()) {
+        // Nothing could ever press a key: the program would stop at its first key wait.
+        return fail(std::string(info.name) + ": headless play needs --input FILE (see --help)",
+                    kBadUsage);
+    }
+
     reset_machine();
     std::string error;
     std::vector<InputEvent> script;
@@ -141,6 +186,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
         return fail(error, kBadUsage);
     }
     Recording recording;
+    recording.path = o.record;
     if (!o.record.empty()) {
         recording.file = std::fopen(o.record.c_str(), "w");
         if (recording.file == nullptr) {
@@ -160,10 +206,13 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
     std::unique_ptr<Host> window;
     if (o.headless) {
         set_host(headless_host());
-        set_script(std::move(script));  // no --input: a key wait ends the run
+        set_script(std::move(script));
     } else {
 #ifdef ZFDK_WINDOW
         WindowOptions w;
+        w.title = info.title;
+        w.icon = zfdk::kIconArgb;
+        w.icon_size = zfdk::kIconSize;
         w.scale = o.scale;
         w.fullscreen = o.fullscreen;
         w.aspect = !o.no_aspect;
@@ -183,11 +232,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
 #endif
     }
     if (recording.file != nullptr) {
-        // Each event is on disk as soon as it happens, so a hard stop loses nothing.
-        set_recorder([file = recording.file](const InputEvent& event) {
-            std::fprintf(file, "%s\n", format_input(event).c_str());
-            std::fflush(file);
-        });
+        set_recorder([&recording](const InputEvent& event) { recording.write(event); });
     }
 
     if (const char* log = std::getenv("ZFDK_FRAME_LOG"); log != nullptr && *log != '\0') {
@@ -204,12 +249,16 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
         std::cerr << info.name << ": " << stop.message << '\n';
         status = stop.status;
     }
-    if (!finish_capture(error)) {
-        std::cerr << error << '\n';
-        status = status == 0 ? kFailure : status;
-    }
-    set_host(headless_host());
     set_recorder(nullptr);
+    const bool written[] = {finish_capture(error) || report(error),
+                            recording.close() || report(recording.error),
+                            console_written(error) || report(error)};
+    set_host(headless_host());
+    for (const bool ok : written) {
+        if (!ok && status == 0) {
+            status = kFailure;
+        }
+    }
     return status;
 }
 

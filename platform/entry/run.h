@@ -8,6 +8,7 @@ namespace pc {
 struct ProgramInfo {
     const char* name;     // program name for --help and messages
     const char* summary;  // one line for --help
+    const char* title;    // the window's title
 };
 
 // Runs `dos_main` on the machine under the options in argv; returns the exit status

@@ -1,6 +1,7 @@
 // Console and clock services: the key wait, the pending-key test, text output and the
 // millisecond delay. A picture is shown just before every wait. The clock moves only by
 // delays, key waits and retrace waits.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -56,8 +57,11 @@ int kbhit() {
 }
 
 void console_write(const char* text) {
-    std::fwrite(text, 1, std::strlen(text), stdout);
-    std::fflush(stdout);
+    const size_t length = std::strlen(text);
+    if ((std::fwrite(text, 1, length, stdout) != length || std::fflush(stdout) != 0) &&
+        machine().output_errno == 0) {
+        machine().output_errno = errno;
+    }
 }
 
 void delay(uint16_t ms) {

@@ -23,7 +23,7 @@ bool to_int(const std::string& word, int64_t lo, int64_t hi, int64_t& value) {
 std::string parse_line(const std::vector<std::string>& w, InputEvent& ev) {
     int64_t t = 0;
     if (!to_int(w[0], 0, INT32_MAX, t)) {
-        return "time '" + w[0] + "' is not a whole number 0 ... 2147483647";
+        return "time '" + printable(w[0]) + "' is not a whole number 0 ... 2147483647";
     }
     ev.time = static_cast<uint64_t>(t);
     if (w.size() < 2) {
@@ -47,7 +47,7 @@ std::string parse_line(const std::vector<std::string>& w, InputEvent& ev) {
             return "'buttons' takes one number: B";
         }
         if (!to_int(w[2], 0, 7, a)) {
-            return "button bits '" + w[2] + "' are not a number 0 ... 7";
+            return "button bits '" + printable(w[2]) + "' are not a number 0 ... 7";
         }
         ev.kind = InputEvent::Kind::Buttons;
         ev.x = static_cast<int32_t>(a);
@@ -58,12 +58,12 @@ std::string parse_line(const std::vector<std::string>& w, InputEvent& ev) {
         ev.kind = InputEvent::Kind::Key;
         for (size_t i = 2; i < w.size(); ++i) {
             if (!to_int(w[i], 0, 255, a)) {
-                return "key code '" + w[i] + "' is not a number 0 ... 255";
+                return "key code '" + printable(w[i]) + "' is not a number 0 ... 255";
             }
             ev.codes.push_back(static_cast<uint8_t>(a));
         }
     } else {
-        return "unknown event '" + kind + "' (mouse, buttons or key)";
+        return "unknown event '" + printable(kind) + "' (mouse, buttons or key)";
     }
     return "";
 }
@@ -100,6 +100,20 @@ bool parse_input(std::istream& in, const std::string& name, std::vector<InputEve
         events.push_back(std::move(ev));
     }
     return true;
+}
+
+std::string printable(const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            out += c;
+        } else {
+            out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+        }
+    }
+    return out;
 }
 
 std::string format_input(const InputEvent& event) {

@@ -24,5 +24,7 @@ bool parse_input(std::istream& in, const std::string& name, std::vector<InputEve
                  std::string& error);
 // One event as a line of the input format, without the line feed.
 std::string format_input(const InputEvent& event);
+// `text` for a message: every byte that is not printable ASCII written as \xNN.
+std::string printable(const std::string& text);
 
 }  // namespace pc

@@ -53,6 +53,7 @@ struct Machine {
     size_t script_next = 0;          // first event not yet applied
     bool scripted = false;           // input comes from `script` instead of the host
     bool quitting = false;           // the player closed the window or pressed Ctrl+C
+    int output_errno = 0;            // why the console's text could not be written
     uint64_t idle_limit_ms = 60000;  // headless: stop this long after the last event
 };
 

@@ -9,8 +9,6 @@
 namespace pc {
 namespace {
 
-constexpr const char* kTitle = "ZFDK";
-
 // Makes the sharp texture fit the current picture area; null when targets are not available.
 void update_sharp_texture(Screen& s, const ViewRect& rect) {
     SDL_RendererInfo info{};
@@ -32,6 +30,25 @@ void update_sharp_texture(Screen& s, const ViewRect& rect) {
         SDL_SetTextureScaleMode(s.sharp, SDL_ScaleModeLinear);
         SDL_SetTextureBlendMode(s.sharp, SDL_BLENDMODE_NONE);
     }
+}
+
+SDL_Window* create_window(const WindowOptions& options, const ViewRect& size, Uint32 flags) {
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, size.w, size.h, flags);
+    if (window == nullptr) {
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window, kScreenWidth, picture_view_height(options.aspect));
+    if (options.icon != nullptr) {
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint32_t*>(options.icon), options.icon_size, options.icon_size, 32,
+            options.icon_size * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (icon != nullptr) {
+            SDL_SetWindowIcon(window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+    return window;
 }
 
 // True when the renderer draws on the processor: SDL's software renderer, or OpenGL whose
@@ -113,10 +130,8 @@ bool open_screen(Screen& s, const WindowOptions& options, std::string& error) {
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    s.window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
-                                size.h, flags);
+    s.window = create_window(options, size, flags);
     if (s.window != nullptr) {
-        SDL_SetWindowMinimumSize(s.window, kScreenWidth, picture_view_height(options.aspect));
         s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_TARGETTEXTURE);
         if (s.renderer == nullptr) {
             s.renderer = SDL_CreateRenderer(s.window, -1, 0);
@@ -129,13 +144,11 @@ bool open_screen(Screen& s, const WindowOptions& options, std::string& error) {
         SDL_DestroyRenderer(s.renderer);
         SDL_DestroyWindow(s.window);
         s.renderer = nullptr;
-        s.window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
-                                    size.h, flags);
+        s.window = create_window(options, size, flags);
         if (s.window == nullptr) {
             error = SDL_GetError();
             return false;
         }
-        SDL_SetWindowMinimumSize(s.window, kScreenWidth, picture_view_height(options.aspect));
         s.software = true;
         return true;
     }

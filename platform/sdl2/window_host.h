@@ -2,6 +2,7 @@
 // registers, takes the player's mouse and keys into the machine, and sleeps for real time.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,9 @@
 namespace pc {
 
 struct WindowOptions {
+    std::string title;
+    const uint32_t* icon = nullptr;  // icon_size x icon_size pixels, 0xAARRGGBB, or none
+    int icon_size = 0;
     int scale = 0;            // whole-number scale; 0 picks the largest that fits
     bool fullscreen = false;  // start fullscreen
     bool aspect = true;       // show the picture at 4:3 as a VGA monitor did

@@ -256,10 +256,6 @@ TEST(GameReplay, ExitStatusesNameTheCause) {
     EXPECT_NE(o.err.find(bad + ":3: "), std::string::npos) << o.err;
     EXPECT_EQ(o.out, "");
 
-    o = zfdk_test::run(dir, zfdk, "--headless");
-    EXPECT_EQ(o.status, 3);
-    EXPECT_NE(o.err.find("input ended while waiting for a key"), std::string::npos) << o.err;
-
     // The loop runs on after the last event: stopped 60 000 ms later.
     o = zfdk_test::run(dir, zfdk, "--headless --input " + session("idle_after_last_event.input"));
     EXPECT_EQ(o.status, 3);

@@ -25,7 +25,8 @@ int showcase_main() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return pc::run_program(argc, argv,
-                           {"zfdk-showcase", "the drawing library's screens, one after another"},
-                           showcase_main);
+    return pc::run_program(
+        argc, argv,
+        {"zfdk-showcase", "the drawing library's screens, one after another", "ZFDK Showcase"},
+        showcase_main);
 }

@@ -1,0 +1,77 @@
+// Build step: draws one figure with the game's sprite routine on the emulated screen, enlarges
+// it to the icon's size and writes it as an indexed PNG with a transparent background and as
+// a C++ pixel table, so installed files and the programs show the very same picture.
+//   make_icon OUT.png OUT.cpp
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/icon/icon.h"
+#include "game/sprites.h"
+#include "graphic/graphic.h"
+#include "platform/capture/png_file.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/picture.h"
+
+namespace {
+
+constexpr int kFigure = 5;  // a figure covers 5 x 5 pixels
+constexpr int kZoom = 8;
+constexpr int kMargin = (zfdk::kIconSize - kFigure * kZoom) / 2;
+
+// The icon as colour indices: 0 (transparent) around the enlarged figure.
+std::vector<uint8_t> icon_indices() {
+    pc::reset_machine();
+    opengraph(19);
+    zfdk::body(2, 0, 1, 0);  // the anchor is the figure's top centre
+    std::vector<uint8_t> out(zfdk::kIconSize * zfdk::kIconSize, 0);
+    for (int y = 0; y < kFigure * kZoom; ++y) {
+        for (int x = 0; x < kFigure * kZoom; ++x) {
+            out[(y + kMargin) * zfdk::kIconSize + x + kMargin] = static_cast<uint8_t>(
+                getpunkt(static_cast<int16_t>(x / kZoom), static_cast<int16_t>(y / kZoom)));
+        }
+    }
+    return out;
+}
+
+bool write_table(const std::string& path, const std::vector<uint8_t>& indices) {
+    std::array<uint32_t, 256> argb{};
+    pc::palette_argb(pc::machine().dac, argb);
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (f == nullptr) {
+        return false;
+    }
+    std::fprintf(f, "// Made by make_icon from the game's figure sprite.\n");
+    std::fprintf(f, "#include \"game/icon/icon.h\"\n\nnamespace zfdk {\n\n");
+    std::fprintf(f, "const uint32_t kIconArgb[kIconSize * kIconSize] = {\n");
+    for (size_t k = 0; k < indices.size(); ++k) {
+        const uint32_t pixel = indices[k] == 0 ? 0u : argb[indices[k]];
+        std::fprintf(f, "0x%08Xu,%s", pixel, k % 8 == 7 ? "\n" : " ");
+    }
+    std::fprintf(f, "};\n\n}  // namespace zfdk\n");
+    return std::fclose(f) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_icon OUT.png OUT.cpp\n");
+        return 2;
+    }
+    const std::vector<uint8_t> indices = icon_indices();
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(argv[1]).parent_path(), ec);
+    std::string error;
+    if (!pc::write_indexed_png(argv[1], indices.data(), zfdk::kIconSize, zfdk::kIconSize,
+                               pc::machine().dac, error, 0)) {
+        std::fprintf(stderr, "make_icon: %s\n", error.c_str());
+        return 1;
+    }
+    if (!write_table(argv[2], indices)) {
+        std::fprintf(stderr, "make_icon: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
