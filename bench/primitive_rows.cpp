@@ -42,6 +42,8 @@ void register_primitive_rows() {
             [&s](const Painter& p) { p.lines(s.lines); });
     add_all("triangle", static_cast<int64_t>(s.triangles.size()),
             [&s](const Painter& p) { p.triangles(s.triangles); });
+    add_all("triangle_small", static_cast<int64_t>(s.small_triangles.size()),
+            [&s](const Painter& p) { p.triangles(s.small_triangles); });
     add_all("circle", static_cast<int64_t>(s.circles.size()),
             [&s](const Painter& p) { p.circles(s.circles); });
     add_all("arc", static_cast<int64_t>(s.arcs.size()), [&s](const Painter& p) { p.arcs(s.arcs); });

@@ -84,6 +84,20 @@ void make_triangles(Shapes& s, Dice& d) {
     }
 }
 
+// 4 to 16 pixels across, all on the screen.
+void make_small_triangles(Shapes& s, Dice& d) {
+    for (int k = 0; k < 256; ++k) {
+        const int reach = d.in(2, 8);
+        const int cx = d.in(8, 311);
+        const int cy = d.in(8, 191);
+        auto corner = [&](int centre) {
+            return static_cast<int16_t>(centre + d.in(-reach, reach));
+        };
+        s.small_triangles.push_back(
+            {corner(cx), corner(cy), corner(cx), corner(cy), corner(cx), corner(cy), d.colour()});
+    }
+}
+
 void make_circles(Shapes& s, Dice& d) {
     for (int k = 0; k < 256; ++k) {
         s.circles.push_back({d.in(0, 319), d.in(0, 199), d.in(1, 100), d.colour()});
@@ -127,6 +141,7 @@ Shapes build() {
     for (int k = 0; k < 750; ++k) {
         s.palette.push_back(static_cast<uint8_t>(d.in(0, 63)));
     }
+    make_small_triangles(s, d);  // last, so the lists above stay as they were
     return s;
 }
 

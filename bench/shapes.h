@@ -36,12 +36,13 @@ struct Text {
 };
 
 struct Shapes {
-    std::vector<Point> points;        // a quarter of them off the screen
-    std::vector<Segment> lines;       // random lengths and slopes, some clipped
-    std::vector<Triangle> triangles;  // filled, small to large, a few clipped
-    std::vector<Circle> circles;      // radius 1 ... 100, a few clipped
-    std::vector<Circle> arcs;         // half circles (0 ... 180 degrees)
-    std::vector<Box> panels[4];       // 8 x 8, 32 x 20, 100 x 60 and the full screen
+    std::vector<Point> points;              // a quarter of them off the screen
+    std::vector<Segment> lines;             // random lengths and slopes, some clipped
+    std::vector<Triangle> triangles;        // filled, small to large, a few clipped
+    std::vector<Triangle> small_triangles;  // filled, 4 to 16 pixels across
+    std::vector<Circle> circles;            // radius 1 ... 100, a few clipped
+    std::vector<Circle> arcs;               // half circles (0 ... 180 degrees)
+    std::vector<Box> panels[4];             // 8 x 8, 32 x 20, 100 x 60 and the full screen
     std::vector<Text> texts;
     std::vector<uint8_t> palette;  // 250 registers, r g b, 6 bits each
 };

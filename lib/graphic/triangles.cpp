@@ -1,7 +1,8 @@
 // Filled triangles and quadrilaterals as two fans of lines: two edges drawn with line, then an
 // edge walked with line's own stepping, a line from every walk point to the opposite corner,
-// and the same again from another edge. Relies on line and punkt; the walk keeps 32-bit state so
-// that corners near +/-32768 neither overflow nor stop the loop short.
+// and the same again from another edge. The fan lines are drawn by spoke(), which sets exactly
+// the pixels line() sets, from a closed form of its stepping (see there), clipped once per line.
+// The walk keeps 32-bit state so that corners near +/-32768 neither overflow nor stop it short.
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -16,9 +17,103 @@ struct Corner {
     int16_t y;
 };
 
-void spoke(uint8_t* w, int32_t x, int32_t y, Corner apex, uint16_t farbe) {
-    raster::plot(w, x, y, farbe);
-    line(static_cast<int16_t>(x), static_cast<int16_t>(y), apex.x, apex.y, farbe);
+// Fixed-point fraction bits of the minor coordinate.
+constexpr int kFrac = 40;
+constexpr int64_t kOne = int64_t{1} << kFrac;
+
+// Smallest and largest step i in 0 ... n whose minor offset k(i) = floor((2 m i + n) / (2 n))
+// lies in lo ... hi (m > 0); first > last when there is none. k is non-decreasing in i and
+// k(i) >= K exactly when 2 m i >= 2 n K - n, k(i) <= K exactly when 2 m i <= 2 n K + n - 1.
+struct Steps {
+    int64_t first;
+    int64_t last;
+};
+
+int64_t ceil_div(int64_t a, int64_t b) {  // b > 0
+    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+}
+
+int64_t floor_div(int64_t a, int64_t b) {  // b > 0
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+Steps steps_with_offset(int64_t m, int64_t n, int64_t lo, int64_t hi) {
+    const int64_t first = lo <= 0 ? 0 : ceil_div(2 * n * lo - n, 2 * m);
+    const int64_t last = hi < 0 ? -1 : floor_div(2 * n * hi + n - 1, 2 * m);
+    return {first, last < n ? last : n};
+}
+
+// The pixels of line(x1, y1, x2, y2) with x1 != x2 and y1 != y2, on the screen only.
+//
+// Why this is line's pixel set: line walks from the end with the smaller driving coordinate;
+// its decision value after i steps with k minor steps is d = 2m(i + 1) - n - 2nk (n the
+// driving, m the minor difference, m <= n), and the minor step at step i is taken when
+// d >= 0 before it. By induction the minor offset after i steps is exactly
+// k(i) = floor((2 m i + n) / (2 n)), which grows by at most one per step because 2m <= 2n, and
+// the tie d = 0 (a whole quotient) takes the step as line does.
+//
+// k(i) is computed as floor(A_i / 2^40) with A_i = 2^39 + i * ceil(2^40 m / n): A_0 is exact
+// (n / 2n is one half) and each step adds less than one unit too much, so A_i exceeds the exact
+// 2^40 (2 m i + n) / (2 n) by e < i + 1 <= 2^16. Whenever that quotient is not whole it lies at
+// least 1 / (2n) >= 2^-17 below the next whole number, which is 2^23 units, far more than e;
+// so the floor is never pushed over. All values stay below 2^57.
+void spoke(uint8_t* w, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t c) {
+    const bool y_drives = std::abs(x2 - x1) < std::abs(y2 - y1);
+    if (y_drives ? y1 > y2 : x1 > x2) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    // Driving coordinate from d0 over n steps, minor coordinate from m0 with sign s.
+    const int64_t d0 = y_drives ? y1 : x1;
+    const int64_t m0 = y_drives ? x1 : y1;
+    const int64_t n = y_drives ? y2 - y1 : x2 - x1;
+    const int64_t m = y_drives ? std::abs(x2 - x1) : std::abs(y2 - y1);
+    const bool up = (y_drives ? x2 - x1 : y2 - y1) > 0;
+    const int64_t d_size = y_drives ? raster::kHeight : raster::kWidth;
+    const int64_t m_size = y_drives ? raster::kWidth : raster::kHeight;
+
+    // Steps whose driving coordinate is on the screen, then those whose minor one is.
+    int64_t first = d0 < 0 ? -d0 : 0;
+    int64_t last = d_size - 1 - d0 < n ? d_size - 1 - d0 : n;
+    const Steps minor = up ? steps_with_offset(m, n, -m0, m_size - 1 - m0)
+                           : steps_with_offset(m, n, m0 - (m_size - 1), m0);
+    first = first > minor.first ? first : minor.first;
+    last = last < minor.last ? last : minor.last;
+    if (first > last) {
+        return;
+    }
+
+    const int64_t inc = (m * kOne + n - 1) / n;
+    const int64_t a_first = kOne / 2 + first * inc;
+    // Going down, x1 - floor(A / 2^40) = floor(((x1 + 1) 2^40 - 1 - A) / 2^40).
+    int64_t acc = up ? m0 * kOne + a_first : (m0 + 1) * kOne - 1 - a_first;
+    const int64_t step = up ? inc : -inc;
+    const int64_t count = last - first + 1;
+    if (y_drives) {
+        uint8_t* row = w + raster::kWidth * (d0 + first);
+        for (int64_t i = 0; i < count; ++i) {
+            row[acc >> kFrac] = c;
+            row += raster::kWidth;
+            acc += step;
+        }
+    } else {
+        uint8_t* column = w + d0 + first;
+        for (int64_t i = 0; i < count; ++i) {
+            column[raster::kWidth * (acc >> kFrac)] = c;
+            ++column;
+            acc += step;
+        }
+    }
+}
+
+// line(x, y, apex) through the row and column fills line itself uses, or spoke().
+void fan_line(uint8_t* w, int32_t x, int32_t y, Corner apex, uint16_t farbe) {
+    if (y == apex.y || x == apex.x) {
+        raster::fill(w, x < apex.x ? x : apex.x, y < apex.y ? y : apex.y,
+                     (x < apex.x ? apex.x : x) + 1, (y < apex.y ? apex.y : y) + 1, farbe);
+        return;
+    }
+    spoke(w, x, y, apex.x, apex.y, static_cast<uint8_t>(farbe));
 }
 
 // Walks the edge a-b exactly as line(a, b) steps; every walk point but the first gets a line to
@@ -45,7 +140,7 @@ void fan(Corner& a, Corner& b, Corner apex, uint16_t farbe) {
             } else {
                 d += bincr;
             }
-            spoke(w, x, y, apex, farbe);
+            fan_line(w, x, y, apex, farbe);
         }
         return;
     }
@@ -67,7 +162,7 @@ void fan(Corner& a, Corner& b, Corner apex, uint16_t farbe) {
         } else {
             d += bincr;
         }
-        spoke(w, x, y, apex, farbe);
+        fan_line(w, x, y, apex, farbe);
     }
 }
 
