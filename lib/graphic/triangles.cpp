@@ -72,15 +72,24 @@ void spoke(uint8_t* w, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t c
     const int64_t d_size = y_drives ? raster::kHeight : raster::kWidth;
     const int64_t m_size = y_drives ? raster::kWidth : raster::kHeight;
 
-    // Steps whose driving coordinate is on the screen, then those whose minor one is.
-    int64_t first = d0 < 0 ? -d0 : 0;
-    int64_t last = d_size - 1 - d0 < n ? d_size - 1 - d0 : n;
-    const Steps minor = up ? steps_with_offset(m, n, -m0, m_size - 1 - m0)
-                           : steps_with_offset(m, n, m0 - (m_size - 1), m0);
-    first = first > minor.first ? first : minor.first;
-    last = last < minor.last ? last : minor.last;
-    if (first > last) {
-        return;
+    // Steps whose driving coordinate is on the screen, then those whose minor one is; a line
+    // with both ends on the screen lies on it (its pixels stay between its ends).
+    int64_t first = 0;
+    int64_t last = n;
+    const auto on_screen = [](int32_t x, int32_t y) {
+        return static_cast<uint32_t>(x) < raster::kWidth &&
+               static_cast<uint32_t>(y) < raster::kHeight;
+    };
+    if (!on_screen(x1, y1) || !on_screen(x2, y2)) {
+        first = d0 < 0 ? -d0 : 0;
+        last = d_size - 1 - d0 < n ? d_size - 1 - d0 : n;
+        const Steps minor = up ? steps_with_offset(m, n, -m0, m_size - 1 - m0)
+                               : steps_with_offset(m, n, m0 - (m_size - 1), m0);
+        first = first > minor.first ? first : minor.first;
+        last = last < minor.last ? last : minor.last;
+        if (first > last) {
+            return;
+        }
     }
 
     const int64_t inc = (m * kOne + n - 1) / n;

@@ -201,7 +201,7 @@ protected:
 };
 
 TEST_F(TrianglesRandom, DreieckIsItsTwoFansOfLines) {
-    const int cases = env_count("ZFDK_TRIANGLE_CASES", 3000);
+    const int cases = env_count("ZFDK_TRIANGLE_CASES", 6000);
     Dice d(static_cast<uint64_t>(env_count("ZFDK_TRIANGLE_SEED", 1)));
     for (int round = 0; round < cases; ++round) {
         const auto t = random_triangle(d);
