@@ -1,6 +1,6 @@
 // The game program: the host entry runs the game's DOS-style main on the emulated PC.
 #include "game/zfdk.h"
-#include "platform/entry/run.h"
+#include "platform/program.h"
 
 int main(int argc, char** argv) {
     return pc::run_program(argc, argv,

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "platform/program.h"  // the console calls and the delay
 #include "platform/screen_size.h"
 
 namespace pc {
@@ -77,17 +78,5 @@ struct MouseRegs {
 };
 // INT 33h with the service number in ax: services 0, 1, 2, 3, 4, 7, 8, 9 and 0Fh.
 void int33(MouseRegs& regs);
-
-// --- Console and clock ----------------------------------------------------------------------
-
-// Wait for a key without echo and take one character code (0 ... 255). An extended key
-// delivers 0 and then its scan code.
-int getch();
-// Non-zero when a key code is waiting; takes nothing.
-int kbhit();
-// Formatted console output has already been formatted: write the text as it stands.
-void console_write(const char* text);
-// Wait `ms` milliseconds of the platform clock.
-void delay(uint16_t ms);
 
 }  // namespace pc

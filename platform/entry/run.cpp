@@ -1,8 +1,6 @@
 // The program's entry on the host: parses the options, checks every file and folder before
 // anything runs, picks the window or the headless backend, wires scripted input, recording
 // and capture, runs the DOS-style main and maps its end to an exit status.
-#include "platform/entry/run.h"
-
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <chrono>
@@ -19,6 +17,7 @@
 #include "platform/machine/input_event.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/picture.h"
+#include "platform/program.h"
 #ifdef ZFDK_WINDOW
 #include "platform/sdl2/window_host.h"
 #endif
@@ -161,7 +160,8 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
         ->check(CLI::Range(1, 16).description(""));
     app.add_flag("--fullscreen", o.fullscreen, "Start fullscreen");
     app.add_flag("--no-aspect", o.no_aspect, "Square pixels instead of the 4:3 VGA picture");
-    app.set_version_flag("--version", std::string(info.name) + " 1.0.0");
+    app.set_version_flag("--version", std::string(info.name) + " " +
+                                          (info.version != nullptr ? info.version : ZFDK_VERSION));
     // One line for a bad command line, naming the program and the cause.
     app.failure_message([&info](const CLI::App*, const CLI::Error& e) {
         return std::string(info.name) + ": " + e.what() + " (see --help)\n";
@@ -210,7 +210,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
     } else {
 #ifdef ZFDK_WINDOW
         WindowOptions w;
-        w.title = info.title;
+        w.title = info.title != nullptr ? info.title : info.name;
         w.icon = zfdk::kIconArgb;
         w.icon_size = zfdk::kIconSize;
         w.scale = o.scale;

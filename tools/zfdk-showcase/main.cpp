@@ -3,8 +3,8 @@
 // Escape leaves. Runs on the emulated PC through the host entry, in a window or headless.
 #include "graphic/graphic.h"
 #include "pages.h"
-#include "platform/entry/run.h"
 #include "platform/pc.h"
+#include "platform/program.h"
 
 namespace {
 

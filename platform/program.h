@@ -1,0 +1,34 @@
+// What a DOS-style program sees of its host: the entry that runs its main on the emulated PC
+// (options, window or headless, scripted input, capture, exit status) and the console calls.
+// Installed as <zfdk/program.h> for programs written on the library outside this tree, so it
+// includes nothing of the tree.
+#pragma once
+
+#include <cstdint>
+
+namespace pc {
+
+struct ProgramInfo {
+    const char* name;               // program name for --help and messages
+    const char* summary;            // one line for --help
+    const char* title = nullptr;    // the window's title; the name when not given
+    const char* version = nullptr;  // for --version; the library's own version when not given
+};
+
+// Runs `dos_main` on the machine under the options in argv; returns the exit status
+// (0 normal end, 2 bad command line or input file, 3 scripted input ran out).
+int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)());
+
+// --- Console and clock ----------------------------------------------------------------------
+
+// Wait for a key without echo and take one character code (0 ... 255). An extended key
+// delivers 0 and then its scan code.
+int getch();
+// Non-zero when a key code is waiting; takes nothing.
+int kbhit();
+// Formatted console output has already been formatted: write the text as it stands.
+void console_write(const char* text);
+// Wait `ms` milliseconds of the platform clock.
+void delay(uint16_t ms);
+
+}  // namespace pc

@@ -1,0 +1,160 @@
+// The installed kit as a programmer outside this tree gets it: a staged install (DESTDIR and
+// a prefix that does not exist, so nothing may point back into the build), its headers each
+// compiled on their own, and the two examples built from their installed copies with CMake
+// and with the pkg-config line, run headless on scripted input, both builds alike.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/pictures.h"
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using zfdk_test::Outcome;
+using zfdk_test::Picture;
+using zfdk_test::TempDir;
+
+// Installs the build into dir/stage/opt/zfdk-kit and gives that prefix.
+std::string install_kit(const TempDir& dir) {
+    const Outcome o = zfdk_test::run_line(
+        dir, "DESTDIR=" + dir.file("stage") + " cmake --install $BUILD --prefix /opt/zfdk-kit");
+    EXPECT_EQ(o.status, 0) << o.out << o.err;
+    return dir.file("stage") + "/opt/zfdk-kit";
+}
+
+std::string pkg_config_path(const std::string& kit) {
+    return kit + "/" + ZFDK_INSTALL_LIBDIR + "/pkgconfig";
+}
+
+// Builds the installed example `name` both ways; gives the two programs' paths.
+std::vector<std::string> build_example(const TempDir& dir, const std::string& kit,
+                                       const std::string& name) {
+    const std::string source = kit + "/share/doc/zfdk/examples/" + name;
+    const std::string tree = dir.file(name + "-cmake");
+    Outcome o = zfdk_test::run_line(dir, "cmake -S " + source + " -B " + tree +
+                                             " -G Ninja -DCMAKE_PREFIX_PATH=" + kit +
+                                             " && cmake --build " + tree);
+    EXPECT_EQ(o.status, 0) << o.out << o.err;
+
+    const std::string with_pc = dir.file(name + "-pkg-config");
+    o = zfdk_test::run_line(dir, "export PKG_CONFIG_PATH=" + pkg_config_path(kit) +
+                                     " && g++ -std=c++20 " + source + "/" + name + ".cpp" +
+                                     " $(pkg-config --cflags --libs zfdk) -o " + with_pc);
+    EXPECT_EQ(o.status, 0) << o.out << o.err;
+    return {tree + "/" + name, with_pc};
+}
+
+// Runs `program` headless on `input`, its pictures into dir/frames.
+Outcome run_headless(const TempDir& dir, const std::string& program, const std::string& input) {
+    std::filesystem::remove_all(dir.file("frames"));
+    return zfdk_test::run_line(
+        dir, program + " --headless --input " + input + " --frames " + dir.file("frames"));
+}
+
+std::vector<std::string> frame_files(const TempDir& dir) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.file("frames"))) {
+        files.push_back(zfdk_test::slurp(entry.path().string()));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST(Kit, EveryInstalledHeaderCompilesOnItsOwn) {
+    TempDir dir;
+    const std::string kit = install_kit(dir);
+    for (const char* header : {"graphic.h", "zepnw.h", "mouse.h", "schrift.h", "program.h"}) {
+        const std::string unit =
+            dir.write("unit.cpp", std::string("#include <zfdk/") + header + ">\n");
+        const Outcome o =
+            zfdk_test::run_line(dir, "g++ -std=c++20 -Wall -Wextra -Werror -fsyntax-only -I" + kit +
+                                         "/include " + unit);
+        EXPECT_EQ(o.status, 0) << header << ":\n" << o.err;
+    }
+}
+
+TEST(Kit, PaintDrawsWhileTheButtonIsHeldAndFadesOut) {
+    TempDir dir;
+    const std::string kit = install_kit(dir);
+    const std::vector<std::string> programs = build_example(dir, kit, "paint");
+    // Driver x is twice the screen column. A white stroke through (50, 100), (150, 150) and
+    // (200, 100); a move with the button up; a click on the bar's third box (colour 42) and a
+    // short stroke down from (50, 50); a key.
+    const std::string input = dir.write("paint.input",
+                                        "100 mouse 100 100\n200 buttons 1\n300 mouse 300 150\n"
+                                        "400 mouse 400 100\n500 buttons 0\n600 mouse 500 150\n"
+                                        "700 mouse 90 5\n800 buttons 1\n900 buttons 0\n"
+                                        "1000 mouse 100 50\n1100 buttons 1\n1200 mouse 100 80\n"
+                                        "1300 buttons 0\n1400 key 32\n");
+
+    Outcome o = run_headless(dir, programs[0], input);
+    ASSERT_EQ(o.status, 0) << o.err;
+    const std::vector<std::string> first = frame_files(dir);
+    const Picture start = zfdk_test::frame_picture(dir, 1);
+    const Picture last = zfdk_test::frame_picture(dir, zfdk_test::frame_count(dir));
+
+    const Picture strokes = zfdk_test::drawn_picture(
+        dir, "line 50 100 150 150 15\nline 150 150 200 100 15\nline 50 50 50 80 42\n");
+    for (int y = 12; y < 188; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            ASSERT_EQ(last.at(x, y), strokes.at(x, y)) << "canvas at " << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(last.at(10, 5), 15);
+    EXPECT_EQ(last.at(50, 5), 42);
+    // White at the start; the last picture shown is the fade's last step, a 29th of every
+    // register it works on (63 / 29 = 2 of 63, 8 of 255): the black after it comes with text
+    // mode, which shows no picture.
+    EXPECT_EQ(start.rgb[15 * 3], 255);
+    EXPECT_EQ(last.rgb[15 * 3], 8);
+    EXPECT_TRUE(std::all_of(last.rgb.begin(), last.rgb.begin() + 250 * 3,
+                            [](uint8_t c) { return c <= 8; }));
+
+    o = run_headless(dir, programs[1], input);
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_TRUE(frame_files(dir) == first) << "the pkg-config build drew other pictures";
+
+    o = zfdk_test::run_line(dir, programs[0] + " --version");
+    EXPECT_EQ(o.out, std::string("paint ") + ZFDK_VERSION + "\n");
+}
+
+TEST(Kit, AskReadsALineWithBackspaceAndGreets) {
+    TempDir dir;
+    const std::string kit = install_kit(dir);
+    const std::vector<std::string> programs = build_example(dir, kit, "ask");
+    // "Annx", Backspace, "a", Enter; then the key that ends.
+    const std::string input = dir.write(
+        "ask.input",
+        "100 key 65\n200 key 110\n300 key 110\n400 key 120\n500 key 8\n600 key 97\n700 key 13\n"
+        "800 key 32\n");
+    const Picture expected = zfdk_test::drawn_picture(
+        dir,
+        "button_zep 0 0 319 199 8 7 0\nprintu 40 60 35 0 \"What is your name?\"\n"
+        "printu 40 80 120 0 \"Anna\"\nprintu 40 110 35 0 \"Hello,\"\n"
+        "printu 72 110 214 0 \"Anna\"\nprintu 40 190 25 0 \"any key\"\n");
+
+    std::vector<std::string> first;
+    for (const std::string& program : programs) {
+        const Outcome o = run_headless(dir, program, input);
+        ASSERT_EQ(o.status, 0) << program << ": " << o.err;
+        EXPECT_EQ(o.out, "Goodbye, Anna.\n") << program;
+        const Picture last = zfdk_test::frame_picture(dir, zfdk_test::frame_count(dir));
+        EXPECT_TRUE(last.px == expected.px) << program << ": not the greeting screen";
+        if (first.empty()) {
+            first = frame_files(dir);
+        } else {
+            EXPECT_TRUE(frame_files(dir) == first) << "the pkg-config build drew other pictures";
+        }
+    }
+
+    const Outcome o = zfdk_test::run_line(dir, programs[1] + " --version");
+    EXPECT_EQ(o.out, "ask 0.1.0\n");
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The Debian packages on a real system: builds them (lintian must find no errors), installs
+# both with apt-get, runs the installed programs by their full paths against the ones built
+# alongside, builds both examples against the installed kit (CMake and pkg-config), checks
+# where the manual pages and the menu entry lie, then removes both and checks that nothing of
+# them is left. Needs root; the packages are on the system only while it runs.
+# Usage: tests/package/deb_test.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=$(realpath -m "${1:-build-package}")
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+for p in zfdk libzfdk-dev; do
+    if dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
+        fail "$p is installed already; this test installs and removes it itself"
+    fi
+done
+
+tools/make-package.sh "$build"
+
+work=$(mktemp -d)
+installed=0
+cleanup() {
+    if [ "$installed" = 1 ]; then
+        apt-get purge -y -qq zfdk libzfdk-dev >/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export DEBIAN_FRONTEND=noninteractive
+installed=1
+apt-get install -y -qq --no-install-recommends "$build"/zfdk_*.deb "$build"/libzfdk-dev_*.deb \
+    >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "the packages do not install"; }
+for path in $(dpkg-query -L zfdk libzfdk-dev | sort -u); do
+    if [ -d "$path" ]; then echo "$path" >>"$work/dirs"; else echo "$path" >>"$work/files"; fi
+done
+
+# The installed programs, stripped, draw exactly what the programs built with them draw.
+/usr/games/zfdk --headless --input demo/demo.input --gif "$work/installed.gif" >"$work/installed.txt"
+"$build/game/zfdk" --headless --input demo/demo.input --gif "$work/built.gif" >"$work/built.txt"
+cmp -s "$work/installed.gif" "$work/built.gif" || fail "the installed game replays the demo differently"
+cmp -s "$work/installed.txt" "$work/built.txt" || fail "the installed game's credits differ"
+grep -q "Programmiert von" "$work/installed.txt" || fail "no credits from the installed game"
+
+printf '0 key 13\n100 key 27\n' >"$work/showcase.input"
+/usr/games/zfdk-showcase --headless --input "$work/showcase.input" --gif "$work/installed.gif"
+"$build/tools/zfdk-showcase" --headless --input "$work/showcase.input" --gif "$work/built.gif"
+cmp -s "$work/installed.gif" "$work/built.gif" || fail "the installed showcase draws differently"
+
+script='button_zep 10 10 120 60 15 8 7
+printu 20 20 214 7 "Hallo"
+kreis 160 100 30 40'
+echo "$script" | /usr/bin/zfdk-draw - -o "$work/installed.png"
+echo "$script" | "$build/tools/zfdk-draw" - -o "$work/built.png"
+cmp -s "$work/installed.png" "$work/built.png" || fail "the installed zfdk-draw draws differently"
+
+# Programs of one's own, against the installed kit only.
+examples=/usr/share/doc/zfdk/examples
+cmake -S "$examples/paint" -B "$work/paint" -G Ninja >/dev/null
+cmake --build "$work/paint" >/dev/null
+printf '100 mouse 100 100\n200 buttons 1\n300 mouse 300 150\n400 buttons 0\n500 key 32\n' \
+    >"$work/paint.input"
+"$work/paint/paint" --headless --input "$work/paint.input" --frames "$work/paint-frames"
+[ -s "$work/paint-frames/000001.png" ] || fail "paint showed no picture"
+g++ -std=c++20 "$examples/ask/ask.cpp" $(pkg-config --cflags --libs zfdk) -o "$work/ask"
+printf '100 key 65\n200 key 110\n300 key 110\n400 key 120\n500 key 8\n600 key 97\n700 key 13\n800 key 32\n' \
+    >"$work/ask.input"
+[ "$("$work/ask" --headless --input "$work/ask.input")" = "Goodbye, Anna." ] ||
+    fail "ask built with pkg-config read the wrong line"
+
+# Where Debian looks for them.
+for page in man6/zfdk.6 man6/zfdk-showcase.6 man1/zfdk-draw.1; do
+    gzip -t "/usr/share/man/$page.gz" || fail "no manual page $page.gz"
+done
+desktop=/usr/share/applications/zfdk.desktop
+[ -f "$desktop" ] || fail "no menu entry"
+exec_name=$(sed -n 's/^Exec=//p' "$desktop")
+[ -x "/usr/games/$exec_name" ] || fail "the menu entry starts '$exec_name', which is not in /usr/games"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+if grep -q "/icons/" "$work/files"; then
+    ls /usr/share/icons/hicolor/*/apps/"$icon.png" >/dev/null || fail "no icon $icon.png"
+fi
+
+apt-get purge -y -qq zfdk libzfdk-dev >/dev/null
+installed=0
+while read -r path; do
+    [ ! -e "$path" ] || fail "$path is left behind"
+done <"$work/files"
+while read -r dir; do
+    if [ -e "$dir" ] && ! dpkg-query -S "$dir" >/dev/null 2>&1; then
+        fail "the folder $dir is left behind"
+    fi
+done <"$work/dirs"
+echo "deb_test: packages built, installed, tried and removed"
