@@ -1,12 +1,11 @@
-// Lines and outline rectangles drawn pixel by pixel through punkt. The line is Bresenham's
-// integer walk in one fixed variant (driving axis, d = 0 takes the minor step, walk from the
-// smaller driving coordinate). Arithmetic is 32-bit so that ends near +/-32768 neither overflow
-// nor stop a loop counter short; for every other input the pixels are those of 16-bit stepping.
-// The pixels go through punkt's inlined form (raster.h), the same test and store per pixel.
+// Lines and outline rectangles drawn pixel by pixel through punkt. The line is the library's
+// Bresenham walk (line_walk.h); its 32-bit state gives, for ends away from +/-32768, the pixels
+// of 16-bit stepping. The pixels go through punkt's inlined form (raster.h), the same test and
+// store per pixel.
 #include <cstdint>
-#include <cstdlib>
 
 #include "graphic/graphic.h"
+#include "graphic/line_walk.h"
 #include "graphic/raster.h"
 
 namespace {
@@ -36,51 +35,8 @@ void line(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint16_t farbe) {
         raster::fill(w, x1, top, x1 + 1, bottom + 1, farbe);
         return;
     }
-    if (std::abs(x2 - x1) < std::abs(y2 - y1)) {
-        if (y1 > y2) {
-            SwapInt(&x1, &x2);
-            SwapInt(&y1, &y2);
-        }
-        const int32_t xincr = x2 > x1 ? 1 : -1;
-        const int32_t dy = y2 - y1;
-        const int32_t dx = std::abs(x2 - x1);
-        int32_t d = 2 * dx - dy;
-        const int32_t aincr = 2 * (dx - dy);
-        const int32_t bincr = 2 * dx;
-        int32_t x = x1;
-        raster::plot(w, x1, y1, farbe);
-        for (int32_t y = y1 + 1; y <= y2; ++y) {
-            if (d >= 0) {
-                x += xincr;
-                d += aincr;
-            } else {
-                d += bincr;
-            }
-            raster::plot(w, x, y, farbe);
-        }
-        return;
-    }
-    if (x1 > x2) {
-        SwapInt(&x1, &x2);
-        SwapInt(&y1, &y2);
-    }
-    const int32_t yincr = y2 > y1 ? 1 : -1;
-    const int32_t dx = x2 - x1;
-    const int32_t dy = std::abs(y2 - y1);
-    int32_t d = 2 * dy - dx;
-    const int32_t aincr = 2 * (dy - dx);
-    const int32_t bincr = 2 * dy;
-    int32_t y = y1;
-    raster::plot(w, x1, y1, farbe);
-    for (int32_t x = x1 + 1; x <= x2; ++x) {
-        if (d >= 0) {
-            y += yincr;
-            d += aincr;
-        } else {
-            d += bincr;
-        }
-        raster::plot(w, x, y, farbe);
-    }
+    const auto plot = [w, farbe](int32_t x, int32_t y) { raster::plot(w, x, y, farbe); };
+    raster::walk_line(x1, y1, x2, y2, plot, plot);
 }
 
 void SwapInt(int16_t* i1, int16_t* i2) {

@@ -1,13 +1,14 @@
 // Filled triangles and quadrilaterals as two fans of lines: two edges drawn with line, then an
-// edge walked with line's own stepping, a line from every walk point to the opposite corner,
-// and the same again from another edge. The fan lines are drawn by spoke(), which sets exactly
-// the pixels line() sets, from a closed form of its stepping (see there), clipped once per line.
-// The walk keeps 32-bit state so that corners near +/-32768 neither overflow nor stop it short.
+// edge walked with line's own walk (line_walk.h), a line from every walk point to the opposite
+// corner, and the same again from another edge. The fan lines are drawn by spoke(), which sets
+// exactly the pixels line() sets, from a closed form of its stepping (see there), clipped once per
+// line.
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
 
 #include "graphic/graphic.h"
+#include "graphic/line_walk.h"
 #include "graphic/raster.h"
 
 namespace {
@@ -125,53 +126,17 @@ void fan_line(uint8_t* w, int32_t x, int32_t y, Corner apex, uint16_t farbe) {
     spoke(w, x, y, apex.x, apex.y, static_cast<uint8_t>(farbe));
 }
 
-// Walks the edge a-b exactly as line(a, b) steps; every walk point but the first gets a line to
-// the apex (the first one's line is an edge already drawn). Leaves a and b exchanged when the
-// walk ran from b to a, as line's walk would.
+// Walks the edge a-b with line's own walk (line_walk.h); every walk point but the first gets a
+// line to the apex (the first one's line is an edge already drawn). Leaves a and b exchanged
+// when the walk ran from b to a, as line's walk did.
 void fan(Corner& a, Corner& b, Corner apex, uint16_t farbe) {
     uint8_t* const w = raster::window();
-    if (std::abs(b.x - a.x) < std::abs(b.y - a.y)) {
-        if (a.y > b.y) {
-            std::swap(a, b);
-        }
-        const int32_t xincr = b.x > a.x ? 1 : -1;
-        const int32_t dy = b.y - a.y;
-        const int32_t dx = std::abs(b.x - a.x);
-        int32_t d = 2 * dx - dy;
-        const int32_t aincr = 2 * (dx - dy);
-        const int32_t bincr = 2 * dx;
-        int32_t x = a.x;
-        raster::plot(w, a.x, a.y, farbe);
-        for (int32_t y = a.y + 1; y <= b.y; ++y) {
-            if (d >= 0) {
-                x += xincr;
-                d += aincr;
-            } else {
-                d += bincr;
-            }
-            fan_line(w, x, y, apex, farbe);
-        }
-        return;
-    }
-    if (a.x > b.x) {
-        std::swap(a, b);
-    }
-    const int32_t yincr = b.y > a.y ? 1 : -1;
-    const int32_t dx = b.x - a.x;
-    const int32_t dy = std::abs(b.y - a.y);
-    int32_t d = 2 * dy - dx;
-    const int32_t aincr = 2 * (dy - dx);
-    const int32_t bincr = 2 * dy;
-    int32_t y = a.y;
-    raster::plot(w, a.x, a.y, farbe);
-    for (int32_t x = a.x + 1; x <= b.x; ++x) {
-        if (d >= 0) {
-            y += yincr;
-            d += aincr;
-        } else {
-            d += bincr;
-        }
+    const auto start = [w, farbe](int32_t x, int32_t y) { raster::plot(w, x, y, farbe); };
+    const auto spoke_to_apex = [w, apex, farbe](int32_t x, int32_t y) {
         fan_line(w, x, y, apex, farbe);
+    };
+    if (raster::walk_line(a.x, a.y, b.x, b.y, start, spoke_to_apex)) {
+        std::swap(a, b);
     }
 }
 
