@@ -4,6 +4,7 @@
 // used and the same scaling is done by SoftwareScaler.
 #include "platform/sdl2/sdl_screen.h"
 
+#include <algorithm>
 #include <string>
 
 namespace pc {
@@ -79,7 +80,7 @@ SDL_Surface* window_surface(const Screen& s) {
     return SDL_GetWindowSurface(s.window);
 }
 
-void draw_in_software(Screen& s) {
+void draw_in_software(Screen& s, const PictureChanges* changes) {
     SDL_Surface* surface = window_surface(s);
     if (surface == nullptr) {
         return;
@@ -91,6 +92,27 @@ void draw_in_software(Screen& s) {
     if (SDL_MUSTLOCK(surface)) {
         SDL_LockSurface(surface);
     }
+    const bool same_place = r.x == s.drawn_rect.x && r.y == s.drawn_rect.y &&
+                            r.w == s.drawn_rect.w && r.h == s.drawn_rect.h;
+    if (direct && changes != nullptr && surface == s.drawn_surface && same_place) {
+        // The surface still holds the last draw: redraw and hand on only what changed.
+        s.scaler.draw_changes(s.argb.data(), r, static_cast<uint32_t*>(surface->pixels),
+                              surface->pitch, *changes, s.updated);
+        if (SDL_MUSTLOCK(surface)) {
+            SDL_UnlockSurface(surface);
+        }
+        s.update_rects.clear();
+        for (const ViewRect& u : s.updated) {
+            s.update_rects.push_back(SDL_Rect{u.x, u.y, u.w, u.h});
+        }
+        if (!s.update_rects.empty()) {
+            SDL_UpdateWindowSurfaceRects(s.window, s.update_rects.data(),
+                                         static_cast<int>(s.update_rects.size()));
+        }
+        return;
+    }
+    s.drawn_surface = direct ? surface : nullptr;
+    s.drawn_rect = r;
     if (direct) {
         s.scaler.draw(s.argb.data(), r, static_cast<uint32_t*>(surface->pixels), surface->pitch);
     } else {
@@ -195,12 +217,35 @@ void show_screen(Screen& s, bool shown) {
     }
 }
 
-void draw_screen(Screen& s) {
+void draw_screen(Screen& s, const PictureChanges* changes) {
     if (s.software) {
-        draw_in_software(s);
+        draw_in_software(s, changes);
         return;
     }
-    SDL_UpdateTexture(s.picture, nullptr, s.argb.data(), kScreenWidth * sizeof(uint32_t));
+    if (changes == nullptr) {
+        SDL_UpdateTexture(s.picture, nullptr, s.argb.data(), kScreenWidth * sizeof(uint32_t));
+    } else {
+        // Only the box around the changed stretches goes up to the texture.
+        int left = kScreenWidth;
+        int right = -1;
+        int top = -1;
+        int bottom = -1;
+        for (int y = 0; y < kScreenHeight; ++y) {
+            const RowChange& c = (*changes)[static_cast<size_t>(y)];
+            if (c.first <= c.last) {
+                left = std::min<int>(left, c.first);
+                right = std::max<int>(right, c.last);
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+        }
+        if (right < 0) {
+            return;
+        }
+        const SDL_Rect box{left, top, right - left + 1, bottom - top + 1};
+        SDL_UpdateTexture(s.picture, &box, s.argb.data() + top * kScreenWidth + left,
+                          kScreenWidth * sizeof(uint32_t));
+    }
     const ViewRect r = screen_picture_rect(s);
     const SDL_Rect dest{r.x, r.y, r.w, r.h};
     update_sharp_texture(s, r);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/machine/picture.h"
+#include "platform/sdl2/changed_rows.h"
 #include "platform/sdl2/software_scaler.h"
 #include "platform/sdl2/view_geometry.h"
 #include "platform/sdl2/window_host.h"
@@ -26,7 +27,11 @@ struct Screen {
     bool aspect = true;
     bool software = false;  // no graphics card: scaled on the processor into the surface
     SoftwareScaler scaler;
-    std::vector<uint32_t> staging;  // the window's pixels when its format is not 0xRRGGBB
+    std::vector<uint32_t> staging;         // the window's pixels when its format is not 0xRRGGBB
+    SDL_Surface* drawn_surface = nullptr;  // the surface the last software draw went to
+    ViewRect drawn_rect{};                 // and the picture's place on it
+    std::vector<ViewRect> updated;         // the rectangles that draw changed
+    std::vector<SDL_Rect> update_rects;
     std::array<uint32_t, kScreenWidth * kScreenHeight> argb{};  // the picture to show
 };
 
@@ -38,8 +43,9 @@ bool open_screen(Screen& s, const WindowOptions& options, std::string& error);
 void close_screen(Screen& s);
 // Shows (and raises) or hides the window.
 void show_screen(Screen& s, bool shown);
-// Draws `argb` into the letterboxed picture area and presents it.
-void draw_screen(Screen& s);
+// Draws `argb` into the letterboxed picture area and presents it: everything, or with
+// `changes` only what depends on them (the rest of the window still showing the last draw).
+void draw_screen(Screen& s, const PictureChanges* changes = nullptr);
 // Switches between a window and fullscreen on the desktop's own resolution.
 void toggle_fullscreen(Screen& s);
 // The picture area in output pixels.

@@ -42,21 +42,76 @@ std::vector<ScaleTap> scale_taps(int lines, int k, int out) {
     return taps;
 }
 
+void SoftwareScaler::fit(const ViewRect& rect) {
+    if (rect.w == rect_.w && rect.h == rect_.h) {
+        rect_ = rect;
+        return;
+    }
+    const int k = sharp_factor(rect, 0, 0);
+    columns_ = scale_taps(kScreenWidth, k, rect.w);
+    rows_ = scale_taps(kScreenHeight, k, rect.h);
+    wide_.assign(static_cast<size_t>(kScreenHeight) * rect.w, 0);
+    // A source column feeds the output columns whose taps name it; one no tap names (a picture
+    // drawn smaller than 320 wide) is given the reach of its right neighbours, so that a
+    // stretch of changed columns always maps to the output columns that can show it.
+    reach_first_.assign(kScreenWidth, rect.w);
+    reach_last_.assign(kScreenWidth, -1);
+    for (int x = 0; x < rect.w; ++x) {
+        const ScaleTap& t = columns_[static_cast<size_t>(x)];
+        for (const int c : {t.a, t.b}) {
+            reach_first_[static_cast<size_t>(c)] = std::min(reach_first_[c], x);
+            reach_last_[static_cast<size_t>(c)] = std::max(reach_last_[c], x);
+        }
+    }
+    for (int c = kScreenWidth - 2; c >= 0; --c) {
+        reach_first_[c] = std::min(reach_first_[c], reach_first_[c + 1]);
+    }
+    for (int c = 1; c < kScreenWidth; ++c) {
+        reach_last_[c] = std::max(reach_last_[c], reach_last_[c - 1]);
+    }
+    rect_ = rect;
+}
+
 void SoftwareScaler::draw(const uint32_t* argb, const ViewRect& rect, uint32_t* dest, int pitch) {
     if (rect.w <= 0 || rect.h <= 0) {
         return;
     }
-    if (rect.w != rect_.w || rect.h != rect_.h) {
-        const int k = sharp_factor(rect, 0, 0);
-        columns_ = scale_taps(kScreenWidth, k, rect.w);
-        rows_ = scale_taps(kScreenHeight, k, rect.h);
-        wide_.assign(static_cast<size_t>(kScreenHeight) * rect.w, 0);
+    PictureChanges all;
+    mark_all_changed(all);
+    std::vector<ViewRect> updated;
+    fit(rect);
+    paint(argb, dest, pitch, all, updated);
+}
+
+void SoftwareScaler::draw_changes(const uint32_t* argb, const ViewRect& rect, uint32_t* dest,
+                                  int pitch, const PictureChanges& changes,
+                                  std::vector<ViewRect>& updated) {
+    updated.clear();
+    if (rect.w <= 0 || rect.h <= 0) {
+        return;
     }
-    rect_ = rect;
+    const bool moved =
+        rect.x != rect_.x || rect.y != rect_.y || rect.w != rect_.w || rect.h != rect_.h;
+    fit(rect);
+    if (moved) {
+        PictureChanges all;
+        mark_all_changed(all);
+        paint(argb, dest, pitch, all, updated);
+    } else {
+        paint(argb, dest, pitch, changes, updated);
+    }
+}
+
+void SoftwareScaler::paint(const uint32_t* argb, uint32_t* dest, int pitch,
+                           const PictureChanges& changes, std::vector<ViewRect>& updated) {
+    const ViewRect& rect = rect_;
     for (int y = 0; y < kScreenHeight; ++y) {
+        const RowChange& c = changes[static_cast<size_t>(y)];
+        Span& span = wide_changed_[static_cast<size_t>(y)];
+        span = c.first > c.last ? Span{} : Span{reach_first_[c.first], reach_last_[c.last]};
         const uint32_t* src = argb + y * kScreenWidth;
         uint32_t* row = wide_.data() + static_cast<size_t>(y) * rect.w;
-        for (int x = 0; x < rect.w; ++x) {
+        for (int x = span.first; x <= span.last; ++x) {
             const ScaleTap& t = columns_[static_cast<size_t>(x)];
             row[x] = t.weight == 0 ? src[t.a] : blend(src[t.a], src[t.b], t.weight);
         }
@@ -64,16 +119,39 @@ void SoftwareScaler::draw(const uint32_t* argb, const ViewRect& rect, uint32_t* 
     auto* base = reinterpret_cast<uint8_t*>(dest);
     for (int y = 0; y < rect.h; ++y) {
         const ScaleTap& t = rows_[static_cast<size_t>(y)];
+        Span span = wide_changed_[static_cast<size_t>(t.a)];
+        if (t.weight != 0) {
+            const Span& other = wide_changed_[static_cast<size_t>(t.b)];
+            if (other.first <= other.last) {
+                span = span.first > span.last ? other
+                                              : Span{std::min(span.first, other.first),
+                                                     std::max(span.last, other.last)};
+            }
+        }
+        if (span.first > span.last) {
+            continue;
+        }
         auto* out =
             reinterpret_cast<uint32_t*>(base + static_cast<size_t>(rect.y + y) * pitch) + rect.x;
         const uint32_t* a = wide_.data() + static_cast<size_t>(t.a) * rect.w;
         if (t.weight == 0) {
-            std::memcpy(out, a, static_cast<size_t>(rect.w) * sizeof(uint32_t));
-            continue;
+            std::memcpy(out + span.first, a + span.first,
+                        static_cast<size_t>(span.last - span.first + 1) * sizeof(uint32_t));
+        } else {
+            const uint32_t* b = wide_.data() + static_cast<size_t>(t.b) * rect.w;
+            for (int x = span.first; x <= span.last; ++x) {
+                out[x] = blend(a[x], b[x], static_cast<uint32_t>(t.weight));
+            }
         }
-        const uint32_t* b = wide_.data() + static_cast<size_t>(t.b) * rect.w;
-        for (int x = 0; x < rect.w; ++x) {
-            out[x] = blend(a[x], b[x], static_cast<uint32_t>(t.weight));
+        // Rows redrawn one after another share one rectangle, as wide as any of them.
+        ViewRect here{rect.x + span.first, rect.y + y, span.last - span.first + 1, 1};
+        if (!updated.empty() && updated.back().y + updated.back().h == here.y) {
+            ViewRect& last = updated.back();
+            const int left = std::min(last.x, here.x);
+            const int right = std::max(last.x + last.w, here.x + here.w);
+            last = ViewRect{left, last.y, right - left, last.h + 1};
+        } else {
+            updated.push_back(here);
         }
     }
 }

@@ -4,9 +4,11 @@
 // texture filter samples it. Plain arithmetic, no SDL.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "platform/sdl2/changed_rows.h"
 #include "platform/sdl2/view_geometry.h"
 
 namespace pc {
@@ -27,12 +29,31 @@ public:
     // Fills the rectangle `rect` of a 32-bit destination (`pitch` bytes a row) with the
     // 320 x 200 picture `argb`, scaled as described above.
     void draw(const uint32_t* argb, const ViewRect& rect, uint32_t* dest, int pitch);
+    // The same for a destination that holds the previous draw into the same rectangle: only
+    // the output pixels that depend on the `changes` are redrawn, and the destination
+    // rectangles written are left in `updated`. A new rectangle is drawn in full.
+    void draw_changes(const uint32_t* argb, const ViewRect& rect, uint32_t* dest, int pitch,
+                      const PictureChanges& changes, std::vector<ViewRect>& updated);
 
 private:
+    // Output columns first ... last.
+    struct Span {
+        int first = 0;
+        int last = -1;
+    };
+    // Taps and reaches for a rectangle of a new size; remembers the rectangle.
+    void fit(const ViewRect& rect);
+    // Redraws what depends on `changes` into the remembered rectangle of `dest`.
+    void paint(const uint32_t* argb, uint32_t* dest, int pitch, const PictureChanges& changes,
+               std::vector<ViewRect>& updated);
+
     ViewRect rect_{};
     std::vector<ScaleTap> columns_;
     std::vector<ScaleTap> rows_;
-    std::vector<uint32_t> wide_;  // the 200 source rows, each already scaled to the width
+    std::vector<int> reach_first_;  // per source column the first output column it feeds
+    std::vector<int> reach_last_;   // and the last
+    std::vector<uint32_t> wide_;    // the 200 source rows, each already scaled to the width
+    std::array<Span, kScreenHeight> wide_changed_{};  // output columns redrawn per source row
 };
 
 }  // namespace pc

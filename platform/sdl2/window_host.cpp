@@ -15,6 +15,7 @@
 #include "platform/machine/dos_keys.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/pointer.h"
+#include "platform/sdl2/changed_rows.h"
 #include "platform/sdl2/key_map.h"
 #include "platform/sdl2/screenshot.h"
 #include "platform/sdl2/sdl_screen.h"
@@ -95,13 +96,28 @@ public:
         // A wait that follows counts from here, so presenting never lengthens a delay.
         presented_at_ = Clock::now();
         wait_follows_present_ = true;
-        compose_picture(m, shown_);
+        // Only what changed since the last picture shown is converted and drawn; a new palette,
+        // a pending redraw or the first picture redraw everything.
+        compose_picture(m, composed_);
+        const bool everything = !presented_once_ || redraw_pending_ || m.dac != shown_dac_;
+        if (everything) {
+            mark_all_changed(changes_);
+            palette_argb(m.dac, colours_);
+        } else if (!find_changes(shown_, composed_, changes_)) {
+            return;
+        }
+        presented_once_ = true;
+        shown_ = composed_;
         shown_dac_ = m.dac;
-        std::array<uint32_t, 256> colours{};
-        palette_argb(m.dac, colours);
-        indices_to_argb(shown_.data(), colours, screen_.argb.data(),
-                        static_cast<int>(shown_.size()));
-        draw();
+        for (int y = 0; y < kScreenHeight; ++y) {
+            const RowChange& c = changes_[static_cast<size_t>(y)];
+            if (c.first <= c.last) {
+                const int at = y * kScreenWidth + c.first;
+                indices_to_argb(shown_.data() + at, colours_, screen_.argb.data() + at,
+                                c.last - c.first + 1);
+            }
+        }
+        draw(everything ? nullptr : &changes_);
     }
 
     void sleep(uint32_t ms) override {
@@ -280,9 +296,10 @@ private:
         }
     }
 
-    void draw() {
+    // Draws everything, or only what depends on `changes`.
+    void draw(const PictureChanges* changes = nullptr) {
         const Clock::time_point start = Clock::now();
-        draw_screen(screen_);
+        draw_screen(screen_, changes);
         last_draw_ms_ = Millis(Clock::now() - start).count();
         redraw_pending_ = false;
     }
@@ -312,6 +329,10 @@ private:
     uint16_t buttons_ = 0;         // the buttons held, as the driver reports them
     Picture shown_{};              // what the window shows, for screenshots
     std::array<uint8_t, 768> shown_dac_{};
+    Picture composed_{};                   // the picture being presented
+    PictureChanges changes_{};             // where it differs from the one shown before
+    std::array<uint32_t, 256> colours_{};  // shown_dac_ as 32-bit colours
+    bool presented_once_ = false;
     double wait_carry_ms_ = 0.0;  // fraction of a millisecond not yet counted by a key wait
 };
 

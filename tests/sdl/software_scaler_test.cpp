@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -61,6 +62,103 @@ TEST(SoftwareScaler, DrawsIntoTheLetterboxOnlyWithSourceColoursOrTheirBlends) {
     }
     // Columns are whole pixels: the first two output columns show picture column 0.
     EXPECT_EQ(out[5 * 700 + 10], out[5 * 700 + 11]);
+}
+
+}  // namespace
+
+namespace {
+
+// Redrawing only what changed, picture after picture, leaves the destination exactly as a
+// full draw of the last picture does, and every pixel it rewrote lies in a reported rectangle:
+// random pictures with a few changed pixels (and sometimes whole rows), in rectangles that
+// enlarge, blend rows, and shrink the picture below its own size.
+TEST(SoftwareScaler, DrawingOnlyTheChangesGivesTheFullDrawsPicture) {
+    uint32_t s = 5;
+    const auto next = [&s] {
+        s = s * 1103515245u + 12345u;
+        return s >> 8;
+    };
+    const pc::ViewRect rects[] = {{0, 0, 1280, 960}, {7, 3, 700, 525}, {2, 1, 200, 150}};
+    for (const pc::ViewRect& rect : rects) {
+        SCOPED_TRACE(testing::Message() << rect.w << " x " << rect.h);
+        const int width = rect.x + rect.w + 3;
+        const int height = rect.y + rect.h + 2;
+        std::vector<uint8_t> indices(320 * 200);
+        for (auto& v : indices) {
+            v = static_cast<uint8_t>(next() % 5);
+        }
+        const auto colour = [](uint8_t v) { return 0xFF000000u | (v * 0x1F3D5Bu); };
+        std::vector<uint32_t> picture(320 * 200);
+        for (size_t k = 0; k < picture.size(); ++k) {
+            picture[k] = colour(indices[k]);
+        }
+        std::vector<uint32_t> out(static_cast<size_t>(width) * height, 0x0BADF00Du);
+        pc::SoftwareScaler scaler;
+        scaler.draw(picture.data(), rect, out.data(), width * 4);
+        for (int frame = 0; frame < 12; ++frame) {
+            const std::vector<uint8_t> before = indices;
+            for (int k = static_cast<int>(next() % 40); k >= 0; --k) {
+                indices[next() % indices.size()] = static_cast<uint8_t>(next() % 5);
+            }
+            if (frame % 4 == 3) {
+                const size_t row = next() % 200;
+                for (size_t x = 0; x < 320; ++x) {
+                    indices[row * 320 + x] = static_cast<uint8_t>(next() % 5);
+                }
+            }
+            for (size_t k = 0; k < picture.size(); ++k) {
+                picture[k] = colour(indices[k]);
+            }
+            pc::Picture a{};
+            pc::Picture b{};
+            std::copy(before.begin(), before.end(), a.begin());
+            std::copy(indices.begin(), indices.end(), b.begin());
+            pc::PictureChanges changes;
+            pc::find_changes(a, b, changes);
+            std::vector<uint32_t> incremental = out;
+            std::vector<pc::ViewRect> updated;
+            scaler.draw_changes(picture.data(), rect, incremental.data(), width * 4, changes,
+                                updated);
+            std::vector<uint32_t> full(out.size(), 0x0BADF00Du);
+            pc::SoftwareScaler fresh;
+            fresh.draw(picture.data(), rect, full.data(), width * 4);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const size_t k = static_cast<size_t>(y) * width + x;
+                    const bool inside = x >= rect.x && x < rect.x + rect.w && y >= rect.y &&
+                                        y < rect.y + rect.h;
+                    ASSERT_EQ(incremental[k], inside ? full[k] : out[k])
+                        << "frame " << frame << " at " << x << "," << y;
+                    if (incremental[k] != out[k]) {
+                        const bool reported = std::any_of(
+                            updated.begin(), updated.end(), [x, y](const pc::ViewRect& u) {
+                                return x >= u.x && x < u.x + u.w && y >= u.y && y < u.y + u.h;
+                            });
+                        ASSERT_TRUE(reported) << "frame " << frame << " at " << x << "," << y;
+                    }
+                }
+            }
+            out = incremental;
+        }
+    }
+}
+
+TEST(ChangedRows, EachRowGivesItsFirstAndLastDifferingColumn) {
+    pc::Picture a{};
+    pc::Picture b{};
+    pc::PictureChanges changes;
+    EXPECT_FALSE(pc::find_changes(a, b, changes));
+    EXPECT_TRUE(std::all_of(changes.begin(), changes.end(),
+                            [](const pc::RowChange& c) { return c.first > c.last; }));
+    b[5 * 320 + 0] = 1;
+    b[5 * 320 + 17] = 1;
+    b[199 * 320 + 319] = 9;
+    EXPECT_TRUE(pc::find_changes(a, b, changes));
+    EXPECT_EQ(changes[5].first, 0);
+    EXPECT_EQ(changes[5].last, 17);
+    EXPECT_EQ(changes[199].first, 319);
+    EXPECT_EQ(changes[199].last, 319);
+    EXPECT_GT(changes[6].first, changes[6].last);
 }
 
 }  // namespace
