@@ -2,7 +2,7 @@
 // lists of angles where the reference maths library rounds its result one unit in the last
 // place away from the nearest double. Tests compare every angle with the reference.
 #include <algorithm>
-#include <bit>
+#include <cstring>
 
 #include "graphic/exact_sine.h"
 #include "graphic/pinned_sine.h"
@@ -80,7 +80,11 @@ constexpr Nudge kPolarNudges[] = {
 };
 
 double nudged(double v, int8_t units) {
-    return std::bit_cast<double>(std::bit_cast<int64_t>(v) + units);
+    int64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    bits += units;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
 }
 
 template <size_t N>

@@ -11,8 +11,12 @@
 #include <iostream>
 #include <memory>
 
+#ifdef ZFDK_WINDOW
 #include "game/icon/icon.h"
+#endif
+#ifdef ZFDK_CAPTURE
 #include "platform/capture/frame_capture.h"
+#endif
 #include "platform/machine/host.h"
 #include "platform/machine/input_event.h"
 #include "platform/machine/machine.h"
@@ -193,12 +197,22 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
             return fail(o.record + ": cannot write: " + std::strerror(errno), kFailure);
         }
     }
+#ifdef ZFDK_CAPTURE
     if (!o.frames.empty() && !capture_frames_to(o.frames, error)) {
         return fail(error, kFailure);
     }
     if (!o.gif.empty() && !capture_gif_to(o.gif, error)) {
         return fail(error, kFailure);
     }
+#else
+    // Built without the PNG and GIF libraries (the browser toolchain has none offline).
+    for (const char* option : {"--frames", "--gif"}) {
+        if (app.count(option) > 0) {
+            return fail(std::string(info.name) + ": " + option + " is not in this build",
+                        kBadUsage);
+        }
+    }
+#endif
     if (!o.hashes.empty() && !write_frame_hashes(o.hashes, error)) {
         return fail(error, kFailure);
     }
@@ -250,7 +264,12 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
         status = stop.status;
     }
     set_recorder(nullptr);
-    const bool written[] = {finish_capture(error) || report(error),
+#ifdef ZFDK_CAPTURE
+    const bool captured = finish_capture(error) || report(error);
+#else
+    const bool captured = true;
+#endif
+    const bool written[] = {captured,
                             recording.close() || report(recording.error),
                             console_written(error) || report(error)};
     set_host(headless_host());

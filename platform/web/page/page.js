@@ -1,0 +1,201 @@
+// The page around the program (the game, or the showcase): it draws each presented picture
+// into the canvas at a whole-number scale with only the 4:3 stretch blending rows, queues the
+// player's pointer, buttons and keys for the program, and offers fullscreen, a screenshot, a
+// key press and the recording. window.zfdk lets tests read what the program showed and did.
+"use strict";
+(() => {
+    const W = 320;
+    const H = 200;
+    const stage = document.getElementById("stage");
+    const canvas = document.getElementById("screen");
+    const textArea = document.getElementById("text");
+    const terminal = document.getElementById("terminal");
+
+    // The picture as presented (cursor included), then the same at the whole-number scale.
+    const picture = document.createElement("canvas");
+    picture.width = W;
+    picture.height = H;
+    const pictureContext = picture.getContext("2d");
+    const image = pictureContext.createImageData(W, H);
+    const pixels = new Uint32Array(image.data.buffer);
+    const colours = new Uint32Array(256);
+    const scaled = document.createElement("canvas");
+    const scaledContext = scaled.getContext("2d");
+    const context = canvas.getContext("2d");
+    let graphics = false;
+
+    function layout() {
+        const ratio = window.devicePixelRatio || 1;
+        const room = stage.getBoundingClientRect();
+        const scale = Math.max(1, Math.floor(Math.min((room.width * ratio) / W,
+                                                      (room.height * ratio) / (H * 1.2))));
+        canvas.width = W * scale;
+        canvas.height = H * 1.2 * scale;
+        scaled.width = W * scale;
+        scaled.height = H * scale;
+        // Smaller than one device pixel per picture pixel only where the screen is that small.
+        const fit = Math.min(1, (room.width * ratio) / canvas.width,
+                             (room.height * ratio) / canvas.height);
+        canvas.style.width = (canvas.width * fit) / ratio + "px";
+        canvas.style.height = (canvas.height * fit) / ratio + "px";
+        draw();
+    }
+
+    function draw() {
+        scaledContext.imageSmoothingEnabled = false;
+        scaledContext.drawImage(picture, 0, 0, scaled.width, scaled.height);
+        // Columns map one to one, so the smoothing blends rows only, for the 4:3 stretch.
+        context.imageSmoothingEnabled = true;
+        context.drawImage(scaled, 0, 0, canvas.width, canvas.height);
+    }
+
+    // Input for the program, taken in at its next platform call. Of a run of pointer moves
+    // only the last counts, as the driver keeps one position.
+    const queue = [];
+    let wake = null;
+    function push(event) {
+        const last = queue[queue.length - 1];
+        if (event.type === "pointer" && last && last.type === "pointer") {
+            queue[queue.length - 1] = event;
+        } else {
+            queue.push(event);
+        }
+        if (wake) {
+            const w = wake;
+            wake = null;
+            w();
+        }
+    }
+
+    let finished = false;
+    const out = [];  // the program's stdout, line by line (the runtime hands over whole lines)
+    let credits = null;
+
+    const host = {
+        present(indices, dac) {
+            for (let k = 0; k < 256; k++) {
+                const c = (v) => (v << 2) | (v >> 4);
+                colours[k] = 0xff000000 | (c(dac[3 * k + 2]) << 16) | (c(dac[3 * k + 1]) << 8) |
+                             c(dac[3 * k]);
+            }
+            for (let i = 0; i < W * H; i++) {
+                pixels[i] = colours[indices[i]];
+            }
+            pictureContext.putImageData(image, 0, 0);
+            draw();
+        },
+        mode(on) {
+            graphics = on;
+            canvas.hidden = !on;
+        },
+        nextInput() {
+            return queue.shift();
+        },
+        waitInput() {
+            return queue.length > 0 ? Promise.resolve() : new Promise((r) => { wake = r; });
+        },
+        finished() {
+            finished = true;
+            credits = out.join("");
+            canvas.hidden = true;
+            terminal.textContent = credits;
+            textArea.hidden = false;
+        },
+    };
+
+    // Pointer, pen and touch over the stage; the place is measured over the picture and
+    // clamped to it, and the machine maps it onto the driver's ranges.
+    let buttons = 0;
+    function place(e) {
+        const r = canvas.getBoundingClientRect();
+        const clamp = (v) => Math.min(1, Math.max(0, v));
+        return {type: "pointer", x: clamp((e.clientX - r.left) / r.width),
+                y: clamp((e.clientY - r.top) / r.height)};
+    }
+    function pointer(e, down) {
+        if (!e.isPrimary || finished || !graphics) {
+            return;
+        }
+        push(place(e));
+        // A touch holds the left button while the finger is down.
+        const now = e.pointerType === "touch" ? (down ? 1 : 0) : (e.buttons & 7);
+        if (now !== buttons) {
+            buttons = now;
+            push({type: "buttons", buttons});
+        }
+        e.preventDefault();
+    }
+    stage.addEventListener("pointerdown", (e) => {
+        stage.setPointerCapture(e.pointerId);
+        pointer(e, true);
+    });
+    stage.addEventListener("pointermove", (e) => pointer(e, e.pointerType !== "touch" || buttons !== 0));
+    stage.addEventListener("pointerup", (e) => pointer(e, false));
+    stage.addEventListener("pointercancel", (e) => pointer(e, false));
+    stage.addEventListener("contextmenu", (e) => e.preventDefault());
+
+    // Keys by their physical names and the text they type; the browser keeps its own F5,
+    // F11 and F12 and shortcuts with the system key.
+    document.addEventListener("keydown", (e) => {
+        if (finished || e.metaKey || ["F5", "F11", "F12"].includes(e.code)) {
+            return;
+        }
+        const single = [...e.key].length === 1;
+        const typed = single && ((!e.ctrlKey && !e.altKey) || e.getModifierState("AltGraph"));
+        const mods = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
+                     (e.getModifierState("NumLock") ? 8 : 0);
+        push({type: "key", code: e.code, text: typed ? e.key : "", mods});
+        e.preventDefault();
+    });
+
+    function download(blob, name) {
+        const a = document.createElement("a");
+        a.href = URL.createObjectURL(blob);
+        a.download = name;
+        document.body.appendChild(a);
+        a.click();
+        a.remove();
+        setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+    }
+
+    const program = {zfdkHost: host, print: (line) => out.push(line + "\n"),
+                     printErr: (line) => console.warn(line)};
+    document.getElementById("fullscreen").addEventListener("click", () => {
+        if (document.fullscreenElement) {
+            document.exitFullscreen();
+        } else {
+            document.documentElement.requestFullscreen();
+        }
+    });
+    document.getElementById("screenshot").addEventListener("click", () => {
+        picture.toBlob((blob) => download(blob, document.body.dataset.program + "-screenshot.png"),
+                       "image/png");
+    });
+    document.getElementById("key").addEventListener("click", (e) => {
+        e.currentTarget.blur();  // a later Space goes to the program, not to this button again
+        if (!finished) {
+            push({type: "key", code: "Space", text: " ", mods: 0});
+        }
+    });
+    document.getElementById("recording").addEventListener("click", () => {
+        download(new Blob([window.zfdk.recording()], {type: "text/plain"}),
+                 document.body.dataset.program + "-session.input");
+    });
+    document.getElementById("again").addEventListener("click", () => location.reload());
+
+    window.zfdk = {
+        recording: () => (program._zfdk_recording ? program.UTF8ToString(program._zfdk_recording())
+                                                  : ""),
+        picture: () => {
+            const at = program._zfdk_picture();
+            return {indices: program.HEAPU8.slice(at, at + W * H),
+                    palette: program.HEAPU8.slice(at + W * H, at + W * H + 768)};
+        },
+        pictures: () => (program._zfdk_pictures ? program._zfdk_pictures() : 0),
+        credits: () => credits,
+    };
+
+    window.addEventListener("resize", layout);
+    layout();
+    createZfdk(program);
+})();
