@@ -7,7 +7,7 @@ PLAY_BUILD ?= build-play
 PACKAGE_BUILD ?= build-package
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build play-build run test demo bench package clean
+.PHONY: deps configure build play-build run test demo bench package web web-test clean
 
 deps:
 	@./tools/install-deps.sh play test
@@ -53,5 +53,27 @@ package:
 	@./tools/install-deps.sh play package
 	JOBS=$(JOBS) ./tools/make-package.sh $(PACKAGE_BUILD)
 
+# The browser build: the game and the showcase as a static site in build-web/site, and the game
+# for node in build-web/node/zfdk.js. Debian's emscripten finds its node modules here.
+WEB_BUILD ?= build-web
+EMSDK_ENV = NODE_PATH=/usr/share/nodejs
+
+web:
+	@./tools/install-deps.sh play web
+	@test -f $(WEB_BUILD)/build.ninja || $(EMSDK_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja \
+		-DCMAKE_BUILD_TYPE=Release
+	$(EMSDK_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo
+	@echo "Built $(WEB_BUILD)/site. To play, serve it on this machine and open the address:"
+	@echo "    node tests/web/serve.js $(WEB_BUILD)/site 8000   # then http://127.0.0.1:8000/"
+	@echo "    (or: python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site 8000)"
+
+# The browser build's tests: the node build replays every input file to the native build's
+# pictures, and the page is played in Debian's chromium through playwright-core.
+web-test: build web
+	cd tests/web && npm ci --no-audit --no-fund
+	bash tests/web/node_replay.sh $(CURDIR)/$(BUILD)/game/zfdk $(CURDIR)/$(WEB_BUILD)/node/zfdk.js
+	node tests/web/browser_test.js $(WEB_BUILD)/site $(BUILD)/game/zfdk
+
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(PLAY_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(PLAY_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD)

@@ -14,7 +14,7 @@ declare -A groups=(
     [test]="libgtest-dev libgmock-dev libbenchmark-dev libsdl2-gfx-dev liballegro4-dev
             xvfb xdotool xauth openbox wmctrl python3-xlib imagemagick clang libclang-rt-14-dev"
     [package]="dpkg-dev lintian file fakeroot"
-    [web]="emscripten nodejs chromium"
+    [web]="emscripten nodejs npm chromium"
     [windows]="g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 dpkg-dev zip"
 )
 
@@ -34,6 +34,10 @@ done
 
 missing=()
 for p in "${packages[@]}"; do
+    # Some nodejs builds bring npm along; then the separate package is not wanted.
+    if [ "$p" = npm ] && command -v npm >/dev/null; then
+        continue
+    fi
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
         missing+=("$p")
     fi

@@ -1,0 +1,255 @@
+// The game in a real browser (Debian's chromium through playwright-core), served on 127.0.0.1:
+// the title is the native title; aiming with the mouse and with a finger hits figures; the
+// "Key" button passes the title; the screenshot button gives a 320 x 200 PNG; the credits
+// appear; and the page's recording replays natively to the same pictures.
+//   node tests/web/browser_test.js SITE_DIR NATIVE_ZFDK
+"use strict";
+const assert = require("assert");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const {spawnSync} = require("child_process");
+const {chromium} = require("playwright-core");
+const {serve} = require("./serve.js");
+
+const [site, native] = process.argv.slice(2);
+if (!site || !native) {
+    console.error("usage: node browser_test.js SITE_DIR NATIVE_ZFDK");
+    process.exit(2);
+}
+const work = fs.mkdtempSync(path.join(os.tmpdir(), "zfdk-web-"));
+const W = 320;
+const H = 200;
+
+// 64-bit FNV-1a over the picture's indices and then its 6-bit palette, as --frame-hashes.
+function pictureHash(p) {
+    let h = 14695981039346656037n;
+    const prime = 1099511628211n;
+    const mask = (1n << 64n) - 1n;
+    for (const bytes of [p.indices, p.palette]) {
+        for (const b of bytes) {
+            h = ((h ^ BigInt(b)) * prime) & mask;
+        }
+    }
+    return h.toString(16).padStart(16, "0");
+}
+
+// Runs the native program on an input text; its status, stdout and --frame-hashes lines.
+function runNative(input) {
+    const file = path.join(work, `native-${Date.now()}.input`);
+    const hashes = file + ".hashes";
+    fs.writeFileSync(file, input);
+    const r = spawnSync(native, ["--headless", "--input", file, "--frame-hashes", hashes]);
+    const lines = fs.readFileSync(hashes, "utf8").split("\n").filter((l) => l !== "");
+    return {status: r.status, stdout: r.stdout.toString("latin1"), lines};
+}
+
+async function openPage(options = {}) {
+    const profile = fs.mkdtempSync(path.join(work, "profile-"));
+    const context = await chromium.launchPersistentContext(profile, {
+        executablePath: "/usr/bin/chromium",
+        headless: true,
+        args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+               "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+        viewport: {width: 1024, height: 768},
+        acceptDownloads: true,
+        ...options,
+    });
+    const page = context.pages()[0] || (await context.newPage());
+    page.on("pageerror", (e) => console.error("page error:", e.message));
+    await page.goto(`${base}/index.html`);
+    await page.waitForFunction(() => window.zfdk.pictures() >= 1);
+    return {context, page};
+}
+
+const picture = (page) => page.evaluate(() => {
+    const p = window.zfdk.picture();
+    return {indices: Array.from(p.indices), palette: Array.from(p.palette)};
+});
+const pictures = (page) => page.evaluate(() => window.zfdk.pictures());
+
+// The next picture the page shows after picture `seen`, looked at inside the page (it is quick
+// there): whether a burst shows (red, only pieces of a hit figure have it) and the figures' hit
+// points (a yellow head between two brown pixels, blue below it).
+function nextSighting(page, seen) {
+    return page.evaluate(async (seen) => {
+        while (window.zfdk.pictures() === seen) {
+            await new Promise((r) => setTimeout(r, 1));
+        }
+        const p = window.zfdk.picture().indices;
+        const at = (x, y) => p[y * 320 + x];
+        const targets = [];
+        for (let y = 0; y < 199; y++) {
+            for (let x = 1; x < 319; x++) {
+                if (at(x, y) === 14 && at(x - 1, y) === 6 && at(x + 1, y) === 6 &&
+                    at(x, y + 1) === 9) {
+                    targets.push({x, y: y + 1});
+                }
+            }
+        }
+        return {n: window.zfdk.pictures(), burst: p.includes(40), targets};
+    }, seen);
+}
+
+// Where picture pixel (x, y) lies on the page: the centre of its place on the canvas.
+async function pagePoint(page, x, y) {
+    const r = await page.evaluate(() => {
+        const b = document.getElementById("screen").getBoundingClientRect();
+        return {left: b.left, top: b.top, width: b.width, height: b.height};
+    });
+    return {x: r.left + ((x + 0.5) * r.width) / W, y: r.top + ((y + 0.5) * r.height) / H};
+}
+
+// Follows a figure with `aim(point)` until a burst shows; false if none in `ms`. The hit test
+// of the next frame uses the figure's place in this picture, the one after its next place: the
+// aim goes half a step ahead, within reach of both.
+async function hunt(page, aim, ms) {
+    const end = Date.now() + ms;
+    let seen = await pictures(page);
+    let previous = [];
+    let followed = null;
+    while (Date.now() < end) {
+        const s = await nextSighting(page, seen);
+        seen = s.n;
+        if (s.burst) {
+            return true;
+        }
+        const dist = (a, b) => Math.hypot(a.x - b.x, a.y - b.y);
+        const nearest = (list, p) =>
+            list.reduce((best, t) => (best === null || dist(t, p) < dist(best, p) ? t : best), null);
+        let target = followed ? nearest(s.targets, followed) : s.targets[0];
+        if (target && followed && dist(target, followed) > 8) {
+            target = s.targets[0];
+        }
+        if (target) {
+            const before = nearest(previous, target);
+            const step = before && dist(before, target) <= 8
+                             ? {x: target.x - before.x, y: target.y - before.y} : {x: 0, y: 0};
+            await aim(await pagePoint(page, target.x + step.x / 2, target.y + step.y / 2));
+        }
+        followed = target;
+        previous = s.targets;
+    }
+    return false;
+}
+
+async function waitForPictureChange(page, from) {
+    await page.waitForFunction((n) => window.zfdk.pictures() > n, from);
+}
+
+// Ends the game (a key) and leaves the result screen (another key); the credits then show.
+async function finish(page, press) {
+    const before = await pictures(page);
+    await press();
+    await waitForPictureChange(page, before);  // the result screen waits for its key
+    await press();
+    await page.waitForFunction(() => window.zfdk.credits() !== null);
+}
+
+// The page's recording replayed natively shows as many pictures, the last one the same.
+async function replaysNatively(page) {
+    const shown = await pictures(page);
+    const last = pictureHash(await picture(page));
+    const replay = runNative(await page.evaluate(() => window.zfdk.recording()));
+    assert.strictEqual(replay.status, 0);
+    assert.strictEqual(replay.lines.length, shown, "the replay shows another number of pictures");
+    assert.strictEqual(replay.lines[shown - 1], `${String(shown).padStart(6, "0")} ${last}`);
+    assert.strictEqual(replay.stdout, nativeRun.stdout);
+}
+
+const tests = [];
+const test = (name, fn) => tests.push({name, fn});
+
+let nativeRun;
+test("mouse: title as native, aim and hit, credits, recording replays natively", async () => {
+    const {context, page} = await openPage();
+    try {
+        const title = await picture(page);
+        assert.strictEqual(pictureHash(title), nativeRun.lines[0].split(" ")[1],
+                           "the title differs from the native title");
+        assert.strictEqual(await pictures(page), 1);
+
+        await page.keyboard.press("Space");
+        await waitForPictureChange(page, 1);
+        const start = await pagePoint(page, 160, 100);
+        await page.mouse.move(start.x, start.y);
+        await page.mouse.down();
+        const hit = await hunt(page, (pt) => page.mouse.move(pt.x, pt.y), 30000);
+        await page.mouse.up();
+        assert.ok(hit, "no figure was hit in 30 s of aiming");
+        await page.screenshot({path: path.join(work, "playing.png")});
+
+        await finish(page, () => page.keyboard.press("Space"));
+        assert.strictEqual(await page.evaluate(() => window.zfdk.credits()), nativeRun.stdout);
+        assert.ok(await page.isVisible("#terminal"), "the credits are not on the page");
+        assert.match(await page.textContent("#terminal"), /Programmiert von/);
+        await page.screenshot({path: path.join(work, "credits.png")});
+        await replaysNatively(page);
+    } finally {
+        await context.close();
+    }
+});
+
+test("touch: the Key button passes the title, a finger held on a figure hits it, Key ends", async () => {
+    const {context, page} = await openPage({hasTouch: true, isMobile: false});
+    try {
+        const cdp = await context.newCDPSession(page);
+        const touch = (type, pt) => cdp.send("Input.dispatchTouchEvent", {
+            type, touchPoints: pt ? [{x: pt.x, y: pt.y, id: 1}] : []});
+        await page.tap("#key");
+        await waitForPictureChange(page, 1);
+        const title = nativeRun.lines[0].split(" ")[1];
+        assert.notStrictEqual(pictureHash(await picture(page)), title, "still the title");
+
+        let down = false;
+        const hit = await hunt(page, async (pt) => {
+            await touch(down ? "touchMove" : "touchStart", pt);
+            down = true;
+        }, 30000);
+        if (down) {
+            await touch("touchEnd");
+        }
+        assert.ok(hit, "no figure was hit in 30 s of touch aiming");
+        await finish(page, () => page.tap("#key"));
+        assert.strictEqual(await page.evaluate(() => window.zfdk.credits()), nativeRun.stdout);
+        await replaysNatively(page);
+    } finally {
+        await context.close();
+    }
+});
+
+test("screenshot button: a 320 x 200 PNG of the picture as shown", async () => {
+    const {context, page} = await openPage();
+    try {
+        const [download] = await Promise.all([page.waitForEvent("download"), page.click("#screenshot")]);
+        const file = path.join(work, "shot.png");
+        await download.saveAs(file);
+        const png = fs.readFileSync(file);
+        assert.strictEqual(png.subarray(0, 8).toString("hex"), "89504e470d0a1a0a");
+        assert.strictEqual(png.subarray(12, 16).toString(), "IHDR");
+        assert.deepStrictEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [320, 200]);
+    } finally {
+        await context.close();
+    }
+});
+
+let base;
+(async () => {
+    nativeRun = runNative("100 key 32\n1000 key 32\n1200 key 32\n");
+    assert.strictEqual(nativeRun.status, 0);
+    const server = await serve(site);
+    base = `http://127.0.0.1:${server.address().port}`;
+    let failed = 0;
+    for (const t of tests) {
+        try {
+            await t.fn();
+            console.log(`PASS ${t.name}`);
+        } catch (e) {
+            failed++;
+            console.log(`FAIL ${t.name}\n  ${e.stack}`);
+        }
+    }
+    server.close();
+    console.log(`screenshots and files in ${work}`);
+    process.exit(failed === 0 ? 0 : 1);
+})();
