@@ -2,7 +2,7 @@
 // format, and what the page and its tests read back: the recording, the last picture shown
 // (video bytes and colour registers) and how many were shown. The page learns the end of the
 // program from zfdkHost.finished.
-#include "platform/entry/run.h"
+#include "platform/program.h"
 
 #include <emscripten.h>
 
