@@ -45,7 +45,8 @@ same "missing input" --headless --input "$work/none.input"
 same "no input" --headless
 
 for option in --frames --gif; do
-    (cd "$work" && node "$node_zfdk" --headless "$option" x >/dev/null 2>err)
+    (cd "$work" && node "$node_zfdk" --headless --input "$root/demo/demo.input" "$option" x \
+        >/dev/null 2>err)
     status=$?
     [ "$status" -eq 2 ] || fail "$option: status $status, not 2"
     grep -q "not in this build" "$work/err" || fail "$option: $(cat "$work/err")"
