@@ -18,10 +18,13 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The game alone, optimised as the tests build it but without debugging information, which
+# costs a third of the compile time.
 play-build:
 	@./tools/install-deps.sh play
 	@test -f $(PLAY_BUILD)/build.ninja || \
-		cmake -S . -B $(PLAY_BUILD) -G Ninja -DBUILD_TESTING=OFF -DZFDK_BENCH=OFF
+		cmake -S . -B $(PLAY_BUILD) -G Ninja -DBUILD_TESTING=OFF -DZFDK_BENCH=OFF \
+			-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
 	cmake --build $(PLAY_BUILD) -j $(JOBS) --target zfdk
 
 run: play-build

@@ -82,9 +82,7 @@ desktop=/usr/share/applications/zfdk.desktop
 exec_name=$(sed -n 's/^Exec=//p' "$desktop")
 [ -x "/usr/games/$exec_name" ] || fail "the menu entry starts '$exec_name', which is not in /usr/games"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
-if grep -q "/icons/" "$work/files"; then
-    ls /usr/share/icons/hicolor/*/apps/"$icon.png" >/dev/null || fail "no icon $icon.png"
-fi
+ls /usr/share/icons/hicolor/*/apps/"$icon.png" >/dev/null || fail "the menu entry's icon $icon is missing"
 
 apt-get purge -y -qq zfdk libzfdk-dev >/dev/null
 installed=0
