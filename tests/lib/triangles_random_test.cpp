@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "graphic/graphic.h"
+#include "graphic/line_walk.h"
 #include "platform/machine/machine.h"
 #include "platform/pc.h"
 
@@ -21,49 +22,18 @@ struct Corner {
     int16_t y;
 };
 
-// The fan of the triangle routine spelt out: line's walk over a-b, a line() from every walk
-// point but the first to the apex.
+// The fan of the triangle routine spelt out with plain calls: line's walk over a-b, a line()
+// from every walk point but the first to the apex.
 void reference_fan(Corner& a, Corner& b, Corner apex, uint16_t farbe) {
-    if (std::abs(b.x - a.x) < std::abs(b.y - a.y)) {
-        if (a.y > b.y) {
-            std::swap(a, b);
-        }
-        const int32_t xincr = b.x > a.x ? 1 : -1;
-        const int32_t dy = b.y - a.y;
-        const int32_t dx = std::abs(b.x - a.x);
-        int32_t d = 2 * dx - dy;
-        int32_t x = a.x;
-        punkt(a.x, a.y, farbe);
-        for (int32_t y = a.y + 1; y <= b.y; ++y) {
-            if (d >= 0) {
-                x += xincr;
-                d += 2 * (dx - dy);
-            } else {
-                d += 2 * dx;
-            }
-            punkt(static_cast<int16_t>(x), static_cast<int16_t>(y), farbe);
-            line(static_cast<int16_t>(x), static_cast<int16_t>(y), apex.x, apex.y, farbe);
-        }
-        return;
-    }
-    if (a.x > b.x) {
-        std::swap(a, b);
-    }
-    const int32_t yincr = b.y > a.y ? 1 : -1;
-    const int32_t dx = b.x - a.x;
-    const int32_t dy = std::abs(b.y - a.y);
-    int32_t d = 2 * dy - dx;
-    int32_t y = a.y;
-    punkt(a.x, a.y, farbe);
-    for (int32_t x = a.x + 1; x <= b.x; ++x) {
-        if (d >= 0) {
-            y += yincr;
-            d += 2 * (dy - dx);
-        } else {
-            d += 2 * dy;
-        }
+    const auto start = [farbe](int32_t x, int32_t y) {
+        punkt(static_cast<int16_t>(x), static_cast<int16_t>(y), farbe);
+    };
+    const auto spoke = [apex, farbe](int32_t x, int32_t y) {
         punkt(static_cast<int16_t>(x), static_cast<int16_t>(y), farbe);
         line(static_cast<int16_t>(x), static_cast<int16_t>(y), apex.x, apex.y, farbe);
+    };
+    if (raster::walk_line(a.x, a.y, b.x, b.y, start, spoke)) {
+        std::swap(a, b);
     }
 }
 
