@@ -64,10 +64,8 @@ void keep_full() {
 void start_frames() {
     pc::reset_machine();
     pc::bios_set_mode(pc::kGraphicsMode);
-    zfdk::reset_random();
-    zfdk::punkte = 0;
+    zfdk::reset();
     zfdk::zeit = 1;
-    zfdk::zz = 0.0f;
     mouse_start(640, 199);
     mouse_ge(8, 8);
     mouse_bereich(0, 0, 1280, 200);
@@ -75,9 +73,6 @@ void start_frames() {
     pc::machine().mouse.x = 4 * kCrossX;
     pc::machine().mouse.y = kCrossY;
     pc::machine().mouse.buttons = 1;
-    for (zfdk::figur& f : zfdk::m) {
-        f.an = 0;
-    }
     keep_full();
 }
 
@@ -165,7 +160,6 @@ void replay_row(benchmark::State& state) {
         QuietStdout quiet;
         for (auto _ : state) {
             pc::reset_machine();
-            zfdk::reset_random();
             pc::set_script(events);
             pc::add_show_listener([&frames](const pc::Machine&) { ++frames; });
             try {

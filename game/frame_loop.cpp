@@ -1,6 +1,9 @@
 // The game's main: the start sequence, the frame loop in its fixed order of steps, the launch
 // step, the crosshair's colour cycle and the erase pass. Paced only by a fixed 50 ms delay of
 // the platform clock; the mouse and keyboard are polled once per frame.
+#include <algorithm>
+#include <iterator>
+
 #include "game/zfdk.h"
 #include "graphic/graphic.h"
 #include "mouse/mouse.h"
@@ -15,6 +18,16 @@ int32_t person = 0;
 int32_t personget = 0;
 int16_t zeit = 0;
 float zz = 0.0f;
+
+void reset() {
+    reset_random();
+    std::fill(std::begin(m), std::end(m), figur{});
+    punkte = 0;
+    person = 0;
+    personget = 0;
+    zeit = 0;
+    zz = 0.0f;
+}
 
 namespace {
 
@@ -96,13 +109,7 @@ void frame() {
 
 int zfdk_main() {
     opengraph(pc::kGraphicsMode);
-    punkte = 0;
-    person = 0;
-    personget = 0;
-    zz = 0.0f;
-    for (figur& f : m) {
-        f.an = 0;
-    }
+    reset();
     title_screen();
     zeit = 1;
     start_mouse();

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/entities.h"
 #include "game/runtime_random.h"
 #include "graphic/graphic.h"
 
@@ -55,30 +56,30 @@ int offset() {
 
 void piece(int x, int y, int fa) {
     switch (fa) {
-        case 0:
+        case kDrop:
             put(x, y, {0, 0, kRed});
             break;
-        case 1:
+        case kArmRight:
             draw(x, y, {Pixel{0, 0, kSkin}, Pixel{1, 1, kBlue}, Pixel{2, 2, kRed}});
             break;
-        case 2:
+        case kArmLeft:
             draw(x, y, {Pixel{0, 0, kSkin}, Pixel{-1, 1, kBlue}, Pixel{-2, 2, kRed}});
             break;
-        case 3: {
+        case kLegs: {
             const int j = offset();
             draw(x, y,
                  {Pixel{j, 1, kRed}, Pixel{0, 2, kBlue}, Pixel{-1, 3, kBlue}, Pixel{1, 3, kBlue},
                   Pixel{-2, 4, kSkin}, Pixel{2, 4, kSkin}});
             break;
         }
-        case 4: {
+        case kHead: {
             const int j = offset();
             draw(x, y,
                  {Pixel{0, 0, kYellow}, Pixel{-1, 0, kBrown}, Pixel{1, 0, kBrown},
                   Pixel{j, 1, kRed}});
             break;
         }
-        case 5: {
+        case kSplash: {
             const int j2 = offset();  // the row offset is drawn before the column offset
             const int j1 = offset();
             draw(x, y, {Pixel{0, 1, kRed}, Pixel{j1, 1 + j2, kRed}});
@@ -92,11 +93,11 @@ void piece(int x, int y, int fa) {
 }  // namespace
 
 void body(int x, int y, int stat, int fa) {
-    if (stat == 1) {
+    if (stat == kFigure) {
         draw(x, y, kFrame1);
-    } else if (stat == 2) {
+    } else if (stat == kSecondFrame) {
         draw(x, y, kFrame2);
-    } else if (stat == 3) {
+    } else if (stat == kPiece) {
         piece(x, y, fa);
     }
 }

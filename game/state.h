@@ -14,4 +14,8 @@ extern int32_t personget;  // figures hit
 extern int16_t zeit;       // frames left until the next launch tick
 extern float zz;           // phase of the crosshair colour cycle
 
+// Puts the game back as the program starts: the runtime generator at its start state, every
+// table slot cleared, all counters zero. The main and every test begin from here.
+void reset();
+
 }  // namespace zfdk

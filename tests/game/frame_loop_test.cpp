@@ -1,6 +1,8 @@
 // The frame loop: launch countdown, crosshair colours, the erase pass, the shot test of a
 // single frame, and whole games run headless under scripted input.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,27 @@ class FrameLoop : public GameTest {};
 int active_count() {
     return static_cast<int>(
         std::count_if(std::begin(m), std::end(m), [](const zfdk::figur& f) { return f.an == 1; }));
+}
+
+TEST_F(FrameLoop, ResetPutsBackTheProgramStart) {
+    zfdk::random(100);
+    std::fill(std::begin(m), std::end(m), piece(zfdk::kHead, 50.0, 60.0, 7, 300));
+    zfdk::punkte = 12;
+    zfdk::person = 3;
+    zfdk::personget = 1;
+    zfdk::zeit = 9;
+    zfdk::zz = 2.5f;
+    zfdk::reset();
+    EXPECT_EQ(zfdk::rand(), 346);  // the first value from state 1: (22695478 >> 16) & 32767
+    const zfdk::figur cleared{};
+    for (const zfdk::figur& f : m) {
+        ASSERT_EQ(std::memcmp(&f, &cleared, sizeof f), 0) << "slot " << (&f - m);
+    }
+    EXPECT_EQ(zfdk::punkte, 0);
+    EXPECT_EQ(zfdk::person, 0);
+    EXPECT_EQ(zfdk::personget, 0);
+    EXPECT_EQ(zfdk::zeit, 0);
+    EXPECT_EQ(zfdk::zz, 0.0f);
 }
 
 TEST_F(FrameLoop, CrosshairColoursCycleEveryTwelveFrames) {

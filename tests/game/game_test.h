@@ -3,8 +3,6 @@
 // and small builders for table records.
 #pragma once
 
-#include <algorithm>
-
 #include "game/zfdk.h"
 #include "mouse/mouse.h"
 #include "support/screen_test.h"
@@ -15,13 +13,7 @@ class GameTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        zfdk::reset_random();
-        std::fill(std::begin(zfdk::m), std::end(zfdk::m), zfdk::figur{});
-        zfdk::punkte = 0;
-        zfdk::person = 0;
-        zfdk::personget = 0;
-        zfdk::zeit = 0;
-        zfdk::zz = 0.0f;
+        zfdk::reset();
         mouse = maus{};
     }
 

@@ -185,7 +185,6 @@ private:
 
 TEST(Soak, OneHourOfPlayWithTheButtonHeld) {
     pc::reset_machine();
-    zfdk::reset_random();
     Bot bot;
     pc::set_host(bot);
 
