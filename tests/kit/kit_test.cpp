@@ -79,6 +79,27 @@ TEST(Kit, EveryInstalledHeaderCompilesOnItsOwn) {
     }
 }
 
+// zfdk::zfdk is the library without the host entry: a plain main draws on the machine.
+TEST(Kit, TheLibraryAloneLinksWithoutTheEntry) {
+    TempDir dir;
+    const std::string kit = install_kit(dir);
+    dir.write("CMakeLists.txt",
+              "cmake_minimum_required(VERSION 3.25)\nproject(plain CXX)\n"
+              "find_package(zfdk REQUIRED)\nadd_executable(plain plain.cpp)\n"
+              "target_link_libraries(plain PRIVATE zfdk::zfdk)\n");
+    dir.write("plain.cpp",
+              "#include <zfdk/graphic.h>\n#include <cstdio>\n"
+              "int main() {\n    opengraph(19);\n    line(10, 20, 30, 20, 40);\n"
+              "    std::printf(\"%u %u\\n\", getpunkt(30, 20), getpunkt(31, 20));\n}\n");
+    Outcome o = zfdk_test::run_line(dir, "cmake -S " + dir.file("") + " -B " + dir.file("out") +
+                                             " -G Ninja -DCMAKE_PREFIX_PATH=" + kit +
+                                             " && cmake --build " + dir.file("out"));
+    ASSERT_EQ(o.status, 0) << o.out << o.err;
+    o = zfdk_test::run_line(dir, dir.file("out/plain"));
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out, "40 0\n");
+}
+
 TEST(Kit, PaintDrawsWhileTheButtonIsHeldAndFadesOut) {
     TempDir dir;
     const std::string kit = install_kit(dir);
