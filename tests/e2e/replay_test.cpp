@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/golden.h"
 #include "support/pictures.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
@@ -46,22 +47,6 @@ Outcome play(const TempDir& dir, const std::string& name) {
         "--headless --input " + session(name) + " --frames " + dir.file("frames"));
 }
 
-std::string result_screen(int score, int hits, int launches) {
-    return "button_zep 0 0 320 200 0 0 0\n"
-           "printu 120 100 35 0 \"Punkte:\"\n"
-           "printu 120 120 35 0 \"getroffen:     von: \"\n"
-           "printi 170 100 120 0 " +
-           std::to_string(score) +
-           "\n"
-           "printi 170 120 120 0 " +
-           std::to_string(hits) +
-           "\n"
-           "printi 220 120 120 0 " +
-           std::to_string(launches) +
-           "\n"
-           "printu 140 190 25 0 \"Leertaste\"\n";
-}
-
 // Where the first figure's hit point lies after its first move: the launch draws of the
 // unseeded runtime generator (speed, angle, x) and one step of its flight.
 std::pair<int, int> first_figure_after_one_move() {
@@ -85,13 +70,9 @@ TEST(GameReplay, TitleScreenThenPlayThenResultAndCreditsOnStdout) {
     const Outcome o = play(dir, "title_play_result.input");
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.out, kCredits);
-    const Frame title = drawn(dir,
-                              "button_zep 0 0 319 199 8 7 0\n"
-                              "printu 100 20 214 0 \"Zap  Flim  Dorrbax  Kuvane\"\n"
-                              "printu 140 190 25 0 \"Leertaste\"\n");
-    EXPECT_EQ(frame(dir, 1).px, title.px);
-    // Title, 18 frames, and the result screen held by its second key wait.
-    EXPECT_EQ(frame(dir, 20).px, drawn(dir, result_screen(0, 0, 1)).px);
+    EXPECT_TRUE(zfdk_test::matches_golden(frame(dir, 1), "title.png"));
+    // Title, 18 frames, and the result screen held by its second key wait: 0 of 1 hit.
+    EXPECT_TRUE(zfdk_test::matches_golden(frame(dir, 20), "result.png"));
     EXPECT_EQ(frame_count(dir), 20);
 }
 
@@ -135,9 +116,9 @@ TEST(GameReplay, HeldButtonBurstsAFigureInFrameTwo) {
         const char* input;
         int buttons;
         int score;
-        int hits;
-    } cases[] = {{"shot_left_button.input", 1, 12, 1},
-                 {"shot_both_buttons.input", 3, 0, 0}};  // both buttons together shoot nothing
+        const char* result;  // the golden result screen: the score, 1 or 0 of 1 hit
+    } cases[] = {{"shot_left_button.input", 1, 12, "result_scored.png"},
+                 {"shot_both_buttons.input", 3, 0, "result.png"}};  // both together: no shot
     for (const Case& c : cases) {
         TempDir dir;
         // The session aims two driver units right of the hit point, with these buttons.
@@ -168,7 +149,7 @@ TEST(GameReplay, HeldButtonBurstsAFigureInFrameTwo) {
         }
         EXPECT_EQ(red > 0, c.buttons == 1);
         EXPECT_EQ(yellow, 1) << "one yellow head: the figure's or the head piece's";
-        EXPECT_EQ(frame(dir, 5).px, drawn(dir, result_screen(c.score, c.hits, 1)).px);
+        EXPECT_TRUE(zfdk_test::matches_golden(frame(dir, 5), c.result)) << c.input;
     }
 }
 
@@ -212,7 +193,7 @@ TEST(GameReplay, ExtendedKeyAtTheTitleRunsExactlyOneFrame) {
     ASSERT_EQ(play(dir, "extended_key_title.input").status, 0);
     // Title, one frame, and the result screen (its first wait takes the pending 59 at once).
     EXPECT_EQ(frame_count(dir), 3);
-    EXPECT_EQ(frame(dir, 3).px, drawn(dir, result_screen(0, 0, 1)).px);
+    EXPECT_TRUE(zfdk_test::matches_golden(frame(dir, 3), "result.png"));
 }
 
 // Each line of --frame-hashes is the picture's number and the FNV-1a hash of the picture that

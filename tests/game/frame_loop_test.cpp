@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "game_test.h"
-#include "graphic/graphic.h"
 #include "platform/machine/input_event.h"
-#include "schrift/schrift.h"
-#include "zepnw/zepnw.h"
+#include "support/golden.h"
 
 namespace zfdk_test {
 namespace {
@@ -200,34 +198,27 @@ const char kCredits[] =
 class WholeGame : public GameTest {
 protected:
     // Runs the game under `script`; returns its console output. Counts the pictures held and
-    // keeps the last one (the result screen).
+    // keeps the last one (the result screen) with its colour registers.
     std::string play(std::vector<pc::InputEvent> script) {
         pc::reset_machine();
         pc::set_script(std::move(script));
         pc::add_show_listener([this](const pc::Machine& mach) {
             ++shown;
             last = mach.video;
+            last_dac = mach.dac;
         });
         testing::internal::CaptureStdout();
         EXPECT_EQ(zfdk::zfdk_main(), 0);
         return testing::internal::GetCapturedStdout();
     }
 
-    // The result screen as it should look for the given values.
-    static std::array<uint8_t, 65536> result_screen(int points, int hits, int launches) {
-        pc::reset_machine();
-        opengraph(19);
-        printu(120, 100, 35, 0, "Punkte:");
-        printu(120, 120, 35, 0, "getroffen:     von: ");
-        printi(170, 100, 120, 0, points);
-        printi(170, 120, 120, 0, hits);
-        printi(220, 120, 120, 0, launches);
-        printu(140, 190, 25, 0, "Leertaste");
-        return pc::machine().video;
+    ::testing::AssertionResult last_matches(const std::string& golden) const {
+        return matches_golden(picture_of(last, last_dac), golden);
     }
 
     int shown = 0;
     std::array<uint8_t, 65536> last{};
+    std::array<uint8_t, 768> last_dac{};
 };
 
 TEST_F(WholeGame, KeyAfterTenFramesEndsTheGame) {
@@ -239,7 +230,7 @@ TEST_F(WholeGame, KeyAfterTenFramesEndsTheGame) {
     EXPECT_EQ(shown, 1 + 10 + 1);  // title wait, ten frames, result screen
     EXPECT_EQ(pc::machine().clock_ms, 4000u);
     EXPECT_EQ(pc::machine().mode, pc::kTextMode);
-    EXPECT_TRUE(last == result_screen(0, 0, 1)) << "result screen differs";
+    EXPECT_TRUE(last_matches("result.png"));  // 0 points, 0 of 1 hit
 }
 
 TEST_F(WholeGame, ExtendedKeyAtTheTitleRunsOneFrame) {
@@ -273,7 +264,7 @@ TEST_F(WholeGame, ShotOnTheFirstFigureScores) {
     EXPECT_EQ(zfdk::punkte, 12);
     EXPECT_EQ(zfdk::personget, 1);
     EXPECT_EQ(zfdk::person, 1);
-    EXPECT_TRUE(last == result_screen(12, 1, 1)) << "result screen differs";
+    EXPECT_TRUE(last_matches("result_scored.png"));  // 12 points, 1 of 1 hit
 }
 
 }  // namespace
