@@ -5,9 +5,10 @@
 BUILD ?= build
 PLAY_BUILD ?= build-play
 PACKAGE_BUILD ?= build-package
+WINBUILD ?= build-win
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build play-build run test demo bench package web web-test clean
+.PHONY: deps configure build play-build run test demo bench package web web-test windows test-windows clean
 
 deps:
 	@./tools/install-deps.sh play test
@@ -78,5 +79,20 @@ web-test: build web
 	bash tests/web/node_replay.sh $(CURDIR)/$(BUILD)/game/zfdk $(CURDIR)/$(WEB_BUILD)/node/zfdk.js
 	node tests/web/browser_test.js $(WEB_BUILD)/site $(BUILD)/game/zfdk
 
+# The build runs a program of its own (the icon's drawing) under wine, in the tests' prefix.
+WINEPREFIX ?= /tmp/zfdk-wine-$(shell id -u)
+# The Windows programs, cross-built with mingw-w64 into $(WINBUILD) (zfdk.exe and the others).
+windows:
+	@./tools/install-deps.sh windows
+	@bash tools/windows/build-deps.sh $(WINBUILD)
+	@test -f $(WINBUILD)/build.ninja || cmake -S . -B $(WINBUILD) -G Ninja \
+		-DCMAKE_TOOLCHAIN_FILE=tools/windows/toolchain.cmake -DZFDK_DEPS=$(abspath $(WINBUILD))/deps
+	WINEPREFIX=$(WINEPREFIX) WINEDEBUG=-all cmake --build $(WINBUILD) -j $(JOBS)
+	cd $(WINBUILD) && cpack -G ZIP >/dev/null && ls $(CURDIR)/$(WINBUILD)/zfdk-*-win64.zip
+
+# The Windows programs' tests under wine, against the native build.
+test-windows: build windows
+	bash tests/windows/run.sh $(BUILD) $(WINBUILD)
+
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(PLAY_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(PLAY_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD) $(WINBUILD)

@@ -4,7 +4,7 @@
 #   test     the test suites, window tests, benchmarks and fuzzing
 #   package  the Debian packages and their checks
 #   web      the browser build and its tests
-#   windows  the Windows cross-build and its tests
+#   windows  the Windows cross-build (libraries from Debian's source packages) and its tests
 #   all      every group
 # Without an argument: play and test. Needs root (or sudo) only when something is missing.
 set -euo pipefail
@@ -15,7 +15,8 @@ declare -A groups=(
             xvfb xdotool xauth openbox wmctrl python3-xlib imagemagick clang libclang-rt-14-dev"
     [package]="dpkg-dev lintian file fakeroot"
     [web]="emscripten nodejs npm chromium"
-    [windows]="g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 dpkg-dev zip"
+    [windows]="cmake ninja-build libcli11-dev libgtest-dev g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+              wine wine64 dpkg-dev xz-utils zip xvfb xdotool xauth"
 )
 
 wanted=("$@")

@@ -3,9 +3,7 @@
 // picture's travels as a local colour map with that picture.
 #include "platform/capture/gif_file.h"
 
-#include <fcntl.h>
 #include <gif_lib.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include <cstring>
 
 #include "platform/capture/png_file.h"
+#include "platform/capture/replace_file.h"
 
 namespace pc {
 namespace {
@@ -44,13 +43,9 @@ bool GifRecorder::open(const std::string& path, std::string& error) {
     if (is_special_file(path)) {
         // A device or a pipe is written in place: a rename would replace the device itself.
         temp_path_.clear();
-        fd = ::open(path.c_str(), O_WRONLY | O_TRUNC);
+        fd = open_in_place(path);
     } else {
-        temp_path_ = path + ".tmp-XXXXXX";
-        fd = mkstemp(temp_path_.data());
-        if (fd >= 0) {
-            fchmod(fd, 0644);  // mkstemp makes the file private; a picture is for sharing
-        }
+        fd = create_temp_beside(path, temp_path_);
     }
     if (fd < 0) {
         error = path + ": cannot write: " + std::strerror(errno);
@@ -196,8 +191,9 @@ bool GifRecorder::finish(uint64_t end_ms, std::string& error) {
                 (failed_ ? "cannot write: " + cause_ : std::string("no picture was shown"));
         return false;
     }
-    if (!temp_path_.empty() && std::rename(temp_path_.c_str(), path_.c_str()) != 0) {
-        error = path_ + ": cannot write: " + std::strerror(errno);
+    std::string reason;
+    if (!temp_path_.empty() && !replace_with(temp_path_, path_, reason)) {
+        error = path_ + ": cannot write: " + reason;
         remove_temp();
         return false;
     }

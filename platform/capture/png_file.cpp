@@ -1,9 +1,8 @@
 // Indexed PNG writing and reading with libpng. The picture is encoded in memory first, so the
-// file itself is one plain write to a temporary name, then fsync and rename: any failure
-// leaves the old file (or none) in place and names the system's cause.
+// file itself is one plain write to a temporary name, flushed and renamed into place: any
+// failure leaves the old file (or none) in place and names the system's cause.
 #include "platform/capture/png_file.h"
 
-#include <fcntl.h>
 #include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/capture/replace_file.h"
 #include "platform/machine/picture.h"
 
 namespace pc {
@@ -143,13 +143,6 @@ bool write_all(int fd, const std::vector<uint8_t>& bytes) {
     return true;
 }
 
-// The permissions a newly created file gets (mkstemp alone would leave it private).
-mode_t new_file_mode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 bool fail(std::string& error, const std::string& path, const char* cause) {
     error = path + ": cannot write: " + cause;
     return false;
@@ -188,7 +181,7 @@ bool write_indexed_png(const std::string& path, const uint8_t* indices, int widt
     if (is_special_file(path)) {
         // A device or a pipe (/dev/stdout, a FIFO) is written in place: renaming a file over
         // it would replace the device itself.
-        const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC);
+        const int fd = open_in_place(path);
         bool ok = fd >= 0 && write_all(fd, bytes);
         const int cause_errno = errno;
         if (fd >= 0 && ::close(fd) != 0 && ok) {
@@ -196,24 +189,23 @@ bool write_indexed_png(const std::string& path, const uint8_t* indices, int widt
         }
         return ok || fail(error, path, std::strerror(cause_errno));
     }
-    std::string temp = path + ".tmp-XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    std::string temp;
+    const int fd = create_temp_beside(path, temp);
     if (fd < 0) {
         return fail(error, path, std::strerror(errno));
     }
-    bool ok = write_all(fd, bytes) && ::fchmod(fd, new_file_mode()) == 0 && ::fsync(fd) == 0;
-    int cause_errno = errno;
+    bool ok = write_all(fd, bytes) && flush_to_disk(fd);
+    std::string reason = ok ? "" : std::strerror(errno);
     if (::close(fd) != 0 && ok) {
         ok = false;
-        cause_errno = errno;
+        reason = std::strerror(errno);
     }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (ok && !replace_with(temp, path, reason)) {
         ok = false;
-        cause_errno = errno;
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        return fail(error, path, std::strerror(cause_errno));
+        return fail(error, path, reason.c_str());
     }
     return true;
 }

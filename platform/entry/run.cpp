@@ -17,6 +17,7 @@
 #ifdef ZFDK_CAPTURE
 #include "platform/capture/frame_capture.h"
 #endif
+#include "platform/entry/std_streams.h"
 #include "platform/machine/host.h"
 #include "platform/machine/input_event.h"
 #include "platform/machine/machine.h"
@@ -106,7 +107,7 @@ bool load_script(const std::string& path, std::vector<InputEvent>& events, std::
 // For measuring a window's pacing from outside: one line per picture shown, with the platform
 // clock and the real time (microseconds of CLOCK_REALTIME), flushed as it is written.
 bool log_frame_times(const std::string& path, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "w");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
         error = path + ": cannot write: " + std::strerror(errno);
         return false;
@@ -123,7 +124,7 @@ bool log_frame_times(const std::string& path, std::string& error) {
 
 // One line per shown picture: its number, as in the --frames names, and its fingerprint.
 bool write_frame_hashes(const std::string& path, std::string& error) {
-    std::shared_ptr<std::FILE> file(std::fopen(path.c_str(), "w"), [](std::FILE* f) {
+    std::shared_ptr<std::FILE> file(std::fopen(path.c_str(), "wb"), [](std::FILE* f) {
         if (f != nullptr) {
             std::fclose(f);
         }
@@ -145,6 +146,7 @@ bool write_frame_hashes(const std::string& path, std::string& error) {
 }  // namespace
 
 int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)()) {
+    connect_std_streams();
     Options o;
     CLI::App app{info.summary, info.name};
     app.add_flag("--headless", o.headless, "No window and no waiting: the clock is virtual");
@@ -192,7 +194,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
     Recording recording;
     recording.path = o.record;
     if (!o.record.empty()) {
-        recording.file = std::fopen(o.record.c_str(), "w");
+        recording.file = std::fopen(o.record.c_str(), "wb");
         if (recording.file == nullptr) {
             return fail(o.record + ": cannot write: " + std::strerror(errno), kFailure);
         }

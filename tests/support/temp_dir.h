@@ -3,11 +3,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,12 +15,21 @@ namespace zfdk_test {
 
 class TempDir {
 public:
+    // A new folder of a random name: creating it fails when the name is taken, so no other
+    // test shares it (as mkdtemp, which Windows lacks).
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zfdk-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "cannot create a scratch folder";
+        std::random_device seed;
+        std::mt19937_64 draw(seed());
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const auto candidate = base / ("zfdk-" + std::to_string(draw() % 1000000000000));
+            std::error_code ec;
+            if (std::filesystem::create_directory(candidate, ec)) {
+                path_ = candidate;
+                return;
+            }
         }
-        path_ = pattern;
+        ADD_FAILURE() << "cannot create a scratch folder";
     }
     ~TempDir() {
         std::error_code ignored;

@@ -74,12 +74,15 @@ TEST(IndexedPng, ReplacesAnOldFileWithOrdinaryPermissions) {
         << error;
     EXPECT_EQ(indices, sample.indices);
 
-    // The temporary file is created private; the picture must not stay that way.
+#ifndef _WIN32
+    // The temporary file is created private; the picture must not stay that way. (Windows
+    // files have no such modes.)
     const mode_t mask = ::umask(0);
     ::umask(mask);
     struct stat info {};
     ASSERT_EQ(::stat(dir.file("a.png").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+#endif
     EXPECT_EQ(dir.names(), std::vector<std::string>{"a.png"});
 }
 

@@ -10,6 +10,7 @@
 
 #include "graphic/graphic.h"
 #include "platform/capture/png_file.h"
+#include "platform/entry/std_streams.h"
 #include "platform/machine/machine.h"
 #include "script_reader.h"
 
@@ -53,6 +54,7 @@ bool read_calls(const std::string& script, std::vector<Call>& calls) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    pc::connect_std_streams();
     std::string script;
     std::string output;
     for (int k = 1; k < argc; ++k) {
