@@ -299,4 +299,128 @@ TEST(ZfdkDraw, CommandLineFaults) {
     EXPECT_EQ(help.err, "");
 }
 
+// Every routine --help lists takes exactly the arguments it names: a script made from the list
+// (0 for each number, "" for the string) runs clean.
+TEST(ZfdkDraw, HelpListsEveryRoutineWithItsArguments) {
+    const Outcome help = run_draw("--help");
+    ASSERT_EQ(help.status, 0);
+    for (const char* line :
+         {"    setpalette register green blue red\n", "    printi x y colour background number\n",
+          "    button_zep x y ex ey top_left_colour bottom_right_colour fill_colour\n",
+          "    IsVga\n"}) {
+        EXPECT_NE(help.out.find(line), std::string::npos) << line;
+    }
+    std::istringstream lines(help.out.substr(help.out.find("in order:\n") + 10));
+    std::string script;
+    for (std::string line; std::getline(lines, line) && line.rfind("    ", 0) == 0;) {
+        std::istringstream words(line);
+        std::string word;
+        words >> word;
+        script += word;
+        while (words >> word) {
+            script += word[0] == '"' ? " \"\"" : " 0";
+        }
+        script += "\n";
+    }
+    TempDir dir;
+    const Outcome run =
+        run_draw("- -o '" + dir.file("all.png") + "' <'" + dir.write("all.txt", script) + "'");
+    EXPECT_EQ(run.status, 0) << script << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(script.find("\nFade_In\n"), std::string::npos) << "the list ends early";
+}
+
+TEST(ZfdkDraw, VersionHasTheGamesForm) {
+    TempDir dir;
+    const Outcome draw = run_draw("--version");
+    const Outcome game = run_draw("--bogus");  // for the status only
+    EXPECT_EQ(game.status, 2);
+    const int raw =
+        std::system(("'" ZFDK_BUILD_DIR "/game/zfdk' --version >'" + dir.file("v") + "'").c_str());
+    ASSERT_EQ(WEXITSTATUS(raw), 0);
+    const std::string zfdk = slurp(dir.file("v"));
+    ASSERT_EQ(zfdk.rfind("zfdk ", 0), 0u) << zfdk;
+    EXPECT_EQ(draw.status, 0);
+    EXPECT_EQ(draw.out, "zfdk-draw " + zfdk.substr(5));
+}
+
+TEST(ZfdkDraw, PictureToStandardOutputWithTheValuesOnStandardError) {
+    TempDir dir;
+    const std::string script = dir.write("s.txt", "cls 3\npunkt 7 7 40\ngetpunkt 7 7\n");
+    const Outcome file = run_draw("'" + script + "' -o '" + dir.file("file.png") + "'");
+    ASSERT_EQ(file.status, 0) << file.err;
+    const Outcome piped = run_draw("'" + script + "' -o -");
+    EXPECT_EQ(piped.status, 0) << piped.err;
+    EXPECT_EQ(piped.err, "40\n");
+    EXPECT_EQ(piped.out, slurp(dir.file("file.png")));
+
+    // Standard output on a full device: the picture, or the values beside a picture file.
+    for (const std::string& out : {std::string("-"), dir.file("v.png")}) {
+        const std::string err = dir.file("err.txt");
+        const int raw = std::system(("'" ZFDK_BUILD_DIR "/tools/zfdk-draw' '" + script + "' -o '" +
+                                     out + "' >/dev/full 2>'" + err + "'")
+                                        .c_str());
+        EXPECT_EQ(WEXITSTATUS(raw), 1) << out;
+        EXPECT_NE(slurp(err).find("standard output: cannot write: No space left on device"),
+                  std::string::npos)
+            << slurp(err);
+    }
+}
+
+TEST(ZfdkDraw, PrintiTakesTheWholeIntRange) {
+    const struct {
+        const char* number;
+        int value;
+    } cases[] = {{"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"40000", 40000}};
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string script =
+            dir.write("s.txt", std::string("printi 3 4 100 0 ") + c.number + "\n");
+        const Outcome run = run_draw("'" + script + "' -o '" + dir.file("s.png") + "'");
+        ASSERT_EQ(run.status, 0) << c.number << run.err;
+        fresh_screen();
+        printi(3, 4, 100, 0, c.value);
+        const std::vector<uint8_t> expected(pc::machine().video.begin(),
+                                            pc::machine().video.begin() + 64000);
+        pc::reset_machine();
+        EXPECT_TRUE(load(dir.file("s.png")).indices == expected) << c.number;
+    }
+    for (const char* out_of_range : {"2147483648", "-2147483649"}) {
+        TempDir dir;
+        const std::string script =
+            dir.write("s.txt", std::string("printi 3 4 100 0 ") + out_of_range + "\n");
+        const Outcome run = run_draw("'" + script + "' -o '" + dir.file("s.png") + "'");
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("outside -2147483648 ... 2147483647"), std::string::npos) << run.err;
+    }
+}
+
+TEST(ZfdkDraw, CharactersTheFontLacksDrawAsBeforeWithOneWarning) {
+    TempDir dir;
+    const std::string script = dir.write("s.txt",
+                                         "printu 10 10 100 0 \"a\\xE4b\\xC3\\xBC\"\n"
+                                         "printu 10 20 100 0 \"\\xE4\\x7F\"\n"
+                                         "printu 10 30 100 0 \"plain\"\n");
+    const Outcome run = run_draw("'" + script + "' -o '" + dir.file("s.png") + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err,
+              "zfdk-draw: warning: the font has no glyph for \\xC3\\xBC \\xE4 \\xE4\\x7F (drawn "
+              "as nothing)\n");
+    fresh_screen();
+    printu(10, 10, 100, 0,
+           "a\xE4"
+           "b\xC3\xBC");
+    printu(10, 20, 100, 0, "\xE4\x7F");
+    printu(10, 30, 100, 0, "plain");
+    const std::vector<uint8_t> expected(pc::machine().video.begin(),
+                                        pc::machine().video.begin() + 64000);
+    pc::reset_machine();
+    EXPECT_TRUE(load(dir.file("s.png")).indices == expected);
+
+    const Outcome clean = run_draw("'" + dir.write("c.txt", "printu 0 0 1 0 \"~{|}\"\n") +
+                                   "' -o '" + dir.file("c.png") + "'");
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_EQ(clean.err, "");
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 // The table of drawing, panel, text and palette routines of the library that zfdk-draw knows.
-// Every number reaches the routine as a 16-bit value; an unsigned parameter gets the same
-// low 16 bits, so -1 passed as a colour is 65535 and stores 255, as it would in a program.
+// Every number reaches the routine as a 16-bit value (printi's number as an int); an unsigned
+// parameter gets the same low 16 bits, so -1 passed as a colour is 65535 and stores 255, as it
+// would in a program.
 #include "routines.h"
+
+#include <iterator>
 
 #include "graphic/graphic.h"
 #include "schrift/schrift.h"
@@ -14,87 +17,96 @@ uint16_t u(const Arg& arg) {
 }
 
 const Routine kRoutines[] = {
-    {"punkt", "nnn", [](const Arg* a, std::ostream&) { punkt(a[0].number, a[1].number, u(a[2])); }},
-    {"getpunkt", "nn",
+    {"punkt", "nnn", "x y colour",
+     [](const Arg* a, std::ostream&) { punkt(a[0].number, a[1].number, u(a[2])); }},
+    {"getpunkt", "nn", "x y",
      [](const Arg* a, std::ostream& out) { out << getpunkt(a[0].number, a[1].number) << '\n'; }},
-    {"cls", "n", [](const Arg* a, std::ostream&) { cls(u(a[0])); }},
-    {"line", "nnnnn",
+    {"cls", "n", "colour", [](const Arg* a, std::ostream&) { cls(u(a[0])); }},
+    {"line", "nnnnn", "x1 y1 x2 y2 colour",
      [](const Arg* a, std::ostream&) {
          line(a[0].number, a[1].number, a[2].number, a[3].number, u(a[4]));
      }},
-    {"rect", "nnnnn",
+    {"rect", "nnnnn", "x y ex ey colour",
      [](const Arg* a, std::ostream&) {
          rect(a[0].number, a[1].number, a[2].number, a[3].number, u(a[4]));
      }},
-    {"recta", "nnnn",
+    {"recta", "nnnn", "x y ex ey",
      [](const Arg* a, std::ostream&) {
          recta(a[0].number, a[1].number, a[2].number, a[3].number);
      }},
-    {"dreieck", "nnnnnnn",
+    {"dreieck", "nnnnnnn", "x1 y1 x2 y2 x3 y3 colour",
      [](const Arg* a, std::ostream&) {
          dreieck(a[0].number, a[1].number, a[2].number, a[3].number, a[4].number, a[5].number,
                  u(a[6]));
      }},
-    {"viereck", "nnnnnnnnn",
+    {"viereck", "nnnnnnnnn", "x1 y1 x2 y2 x3 y3 x4 y4 colour",
      [](const Arg* a, std::ostream&) {
          viereck(a[0].number, a[1].number, a[2].number, a[3].number, a[4].number, a[5].number,
                  a[6].number, a[7].number, u(a[8]));
      }},
-    {"kreis", "nnnn",
+    {"kreis", "nnnn", "x y r colour",
      [](const Arg* a, std::ostream&) { kreis(a[0].number, a[1].number, a[2].number, u(a[3])); }},
-    {"kreis_grad", "nnnnn",
+    {"kreis_grad", "nnnnn", "x y r degrees colour",
      [](const Arg* a, std::ostream&) {
          kreis_grad(a[0].number, a[1].number, a[2].number, a[3].number, u(a[4]));
      }},
-    {"ellipse_grad", "nnnnnn",
+    {"ellipse_grad", "nnnnnn", "x y rx ry degrees colour",
      [](const Arg* a, std::ostream&) {
          ellipse_grad(a[0].number, a[1].number, a[2].number, a[3].number, a[4].number, u(a[5]));
      }},
-    {"kreis_datx", "nn",
+    {"kreis_datx", "nn", "r degrees",
      [](const Arg* a, std::ostream& out) { out << kreis_datx(a[0].number, a[1].number) << '\n'; }},
-    {"kreis_daty", "nn",
+    {"kreis_daty", "nn", "r degrees",
      [](const Arg* a, std::ostream& out) { out << kreis_daty(a[0].number, a[1].number) << '\n'; }},
-    {"radius", "nnnn",
+    {"radius", "nnnn", "x y ex ey",
      [](const Arg* a, std::ostream& out) {
          out << radius(a[0].number, a[1].number, a[2].number, a[3].number) << '\n';
      }},
-    {"clear", "", [](const Arg*, std::ostream&) { clear(); }},
-    {"button_zep", "nnnnnnn",
+    {"clear", "", "", [](const Arg*, std::ostream&) { clear(); }},
+    {"button_zep", "nnnnnnn", "x y ex ey top_left_colour bottom_right_colour fill_colour",
      [](const Arg* a, std::ostream&) {
          button_zep(a[0].number, a[1].number, a[2].number, a[3].number, u(a[4]), u(a[5]), u(a[6]));
      }},
-    {"frame_zep", "nnnnn",
+    {"frame_zep", "nnnnn", "x y ex ey style",
      [](const Arg* a, std::ostream&) {
          frame_zep(a[0].number, a[1].number, a[2].number, a[3].number, a[4].number);
      }},
-    {"printchar", "nnnnn",
+    {"printchar", "nnnnn", "code x y colour background",
      [](const Arg* a, std::ostream& out) {
          out << printchar(a[0].number, a[1].number, a[2].number, u(a[3]), u(a[4])) << '\n';
      }},
-    {"printu", "nnnns",
+    {"printu", "nnnns", "x y colour background \"text\"",
      [](const Arg* a, std::ostream&) {
          printu(a[0].number, a[1].number, u(a[2]), u(a[3]), a[4].text.c_str());
      }},
-    {"printi", "nnnnn",
+    {"printi", "nnnni", "x y colour background number",
      [](const Arg* a, std::ostream&) {
          printi(a[0].number, a[1].number, u(a[2]), u(a[3]), a[4].number);
      }},
-    {"setpalette", "nnnn",
+    {"setpalette", "nnnn", "register green blue red",
      [](const Arg* a, std::ostream&) {
          setpalette(a[0].number, a[1].number, a[2].number, a[3].number);
      }},
-    {"getpalette", "n",
+    {"getpalette", "n", "register",
      [](const Arg* a, std::ostream& out) {
          const palette p = getpalette(a[0].number);
          out << p.r << ' ' << p.g << ' ' << p.b << '\n';
      }},
-    {"savepal", "", [](const Arg*, std::ostream&) { savepal(); }},
-    {"Fade_Out", "", [](const Arg*, std::ostream&) { Fade_Out(); }},
-    {"Fade_In", "", [](const Arg*, std::ostream&) { Fade_In(); }},
-    {"IsVga", "", [](const Arg*, std::ostream& out) { out << IsVga() << '\n'; }},
+    {"savepal", "", "", [](const Arg*, std::ostream&) { savepal(); }},
+    {"Fade_Out", "", "", [](const Arg*, std::ostream&) { Fade_Out(); }},
+    {"Fade_In", "", "", [](const Arg*, std::ostream&) { Fade_In(); }},
+    {"IsVga", "", "", [](const Arg*, std::ostream& out) { out << IsVga() << '\n'; }},
 };
 
 }  // namespace
+
+const Routine* routines_begin() {
+    return std::begin(kRoutines);
+}
+
+const Routine* routines_end() {
+    return std::end(kRoutines);
+}
 
 const Routine* find_routine(const std::string& name) {
     for (const Routine& routine : kRoutines) {

@@ -6,17 +6,22 @@
 #include <ostream>
 #include <string>
 
-// One argument of a call: a number in 16 bits, or the bytes of a string.
+// One argument of a call: a number (in the range its parameter allows), or the bytes of a
+// string.
 struct Arg {
-    int16_t number = 0;
+    int32_t number = 0;
     std::string text;
 };
 
 struct Routine {
     const char* name;
-    const char* params;  // one letter per argument: 'n' a number, 's' a string
+    const char* params;     // one letter per argument: 'n' 16 bits, 'i' an int, 's' a string
+    const char* arg_names;  // the arguments' names in order, separated by blanks
     void (*call)(const Arg* args, std::ostream& out);
 };
 
 // The routine of that exact name, or null when the library has none.
 const Routine* find_routine(const std::string& name);
+// The whole table, in the order --help lists it.
+const Routine* routines_begin();
+const Routine* routines_end();

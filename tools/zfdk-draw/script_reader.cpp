@@ -4,6 +4,10 @@
 #include "script_reader.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <set>
+
+#include "platform/machine/input_event.h"
 
 namespace {
 
@@ -88,7 +92,7 @@ bool split_line(const std::string& line, std::vector<Word>& words, std::string& 
             word.text = line.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
             pos += word.text.size();
             if (word.text.find('"') != std::string::npos) {
-                message = "a quote inside the word '" + word.text + "'";
+                message = "a quote inside the word '" + pc::printable(word.text) + "'";
                 return false;
             }
         }
@@ -97,26 +101,27 @@ bool split_line(const std::string& line, std::vector<Word>& words, std::string& 
     return true;
 }
 
-// Decimal with an optional minus, -32768 ... 32767.
-bool read_number(const std::string& text, int16_t& value, std::string& message) {
+// Decimal with an optional minus, within lo ... hi.
+bool read_number(const std::string& text, int64_t lo, int64_t hi, int32_t& value,
+                 std::string& message) {
     const bool negative = !text.empty() && text[0] == '-';
     const size_t first = negative ? 1 : 0;
     if (text.size() == first || !std::all_of(text.begin() + first, text.end(),
                                              [](char c) { return c >= '0' && c <= '9'; })) {
-        message = "'" + text + "' is not an integer";
+        message = "'" + pc::printable(text) + "' is not an integer";
         return false;
     }
-    long magnitude = 0;
+    int64_t magnitude = 0;
     for (size_t k = first; k < text.size(); ++k) {
         // Saturates: any longer run of digits is out of range all the same.
-        magnitude = std::min(magnitude * 10 + (text[k] - '0'), 100000L);
+        magnitude = std::min<int64_t>(magnitude * 10 + (text[k] - '0'), int64_t{1} << 40);
     }
-    const long number = negative ? -magnitude : magnitude;
-    if (number < -32768 || number > 32767) {
-        message = text + " is outside -32768 ... 32767";
+    const int64_t number = negative ? -magnitude : magnitude;
+    if (number < lo || number > hi) {
+        message = text + " is outside " + std::to_string(lo) + " ... " + std::to_string(hi);
         return false;
     }
-    value = static_cast<int16_t>(number);
+    value = static_cast<int32_t>(number);
     return true;
 }
 
@@ -128,7 +133,7 @@ bool read_call(const std::vector<Word>& words, Call& call, std::string& message)
     const std::string& name = words[0].text;
     call.routine = find_routine(name);
     if (call.routine == nullptr) {
-        message = "unknown routine '" + name + "'";
+        message = "unknown routine '" + pc::printable(name) + "'";
         return false;
     }
     const std::string params = call.routine->params;
@@ -151,7 +156,9 @@ bool read_call(const std::vector<Word>& words, Call& call, std::string& message)
         }
         if (wants_string) {
             call.args[k].text = word.text;
-        } else if (!read_number(word.text, call.args[k].number, message)) {
+        } else if (!read_number(word.text, params[k] == 'i' ? INT32_MIN : INT16_MIN,
+                                params[k] == 'i' ? INT32_MAX : INT16_MAX, call.args[k].number,
+                                message)) {
             message = which + ": " + message;
             return false;
         }
@@ -178,4 +185,26 @@ bool read_script(std::istream& in, const std::string& name, std::vector<Call>& c
         }
     }
     return good;
+}
+
+std::string missing_glyphs(const std::vector<Call>& calls) {
+    std::set<std::string> runs;
+    for (const Call& call : calls) {
+        for (const Arg& arg : call.args) {
+            std::string run;
+            for (const char c : arg.text + '\0') {
+                if (static_cast<unsigned char>(c) > kLastGlyph) {
+                    run += c;
+                } else if (!run.empty()) {
+                    runs.insert(run);
+                    run.clear();
+                }
+            }
+        }
+    }
+    std::string names;
+    for (const std::string& run : runs) {
+        names += (names.empty() ? "" : " ") + pc::printable(run);
+    }
+    return names;
 }

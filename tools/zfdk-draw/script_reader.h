@@ -1,6 +1,7 @@
 // Reading a drawing script: one library call per line, the routine's name and its arguments
-// separated by blanks (decimal integers -32768 ... 32767, or strings in double quotes with the
-// escapes \n \" \\ \xNN). `#` outside a string starts a comment. Relies on the routine table.
+// separated by blanks (decimal integers -32768 ... 32767, printi's number any int, or strings in
+// double quotes with the escapes \n \" \\ \xNN). `#` outside a string starts a comment. Relies on
+// the routine table.
 #pragma once
 
 #include <istream>
@@ -20,3 +21,8 @@ struct Call {
 // as "NAME:LINE: message".
 bool read_script(std::istream& in, const std::string& name, std::vector<Call>& calls,
                  std::ostream& errors);
+// The font's last code; strings may hold higher ones, which draw nothing.
+constexpr unsigned kLastGlyph = 126;
+// The runs of bytes in the calls' strings that the font has no glyph for, each once, as \xNN,
+// separated by blanks; empty when every character has its glyph.
+std::string missing_glyphs(const std::vector<Call>& calls);
