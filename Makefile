@@ -29,12 +29,7 @@ play-build:
 	cmake --build $(PLAY_BUILD) -j $(JOBS) --target zfdk
 
 run: play-build
-	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-		./$(PLAY_BUILD)/game/zfdk; \
-	else \
-		echo "No display here: rendering the recorded demo to demo.gif instead."; \
-		$(MAKE) --no-print-directory demo; \
-	fi
+	@./tools/play-or-demo.sh $(PLAY_BUILD)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -16,6 +16,7 @@
 #include "platform/machine/machine.h"
 #include "platform/machine/pointer.h"
 #include "platform/sdl2/changed_rows.h"
+#include "platform/sdl2/display_probe.h"
 #include "platform/sdl2/key_map.h"
 #include "platform/sdl2/screenshot.h"
 #include "platform/sdl2/sdl_screen.h"
@@ -353,11 +354,24 @@ std::unique_ptr<Host> make_window_host(const WindowOptions& options, std::string
             "run with --headless";
         return nullptr;
     }
+    // With only an X display named, no other window system is probed when X fails (their
+    // libraries print complaints of their own), and the one line names X's reason.
+    const bool only_x11 = x11 != nullptr && *x11 != '\0' &&
+                          (wayland == nullptr || *wayland == '\0') &&
+                          SDL_getenv("SDL_VIDEODRIVER") == nullptr;
+    if (only_x11) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+    StderrHold hold;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        error =
-            std::string("no display available (SDL: ") + SDL_GetError() + "); run with --headless";
+        const std::string said = hold.release();
+        error = only_x11 ? "cannot open the display " + std::string(x11) + ": " +
+                               x11_failure_reason(x11, said) + "; run with --headless"
+                         : std::string("no display available (SDL: ") + SDL_GetError() +
+                               "); run with --headless";
         return nullptr;
     }
+    std::fputs(hold.release().c_str(), stderr);  // what a working start printed stays
     // With no window system SDL falls back to drivers that show nothing; only a person who
     // asked for one by SDL_VIDEODRIVER gets it.
     const std::string driver = SDL_GetCurrentVideoDriver();

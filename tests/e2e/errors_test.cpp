@@ -54,14 +54,30 @@ TEST(StartErrors, EachNamesTheFileAndTheCauseInOneLine) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("no/such/folder")));
 }
 
-TEST(StartErrors, MissingDisplaySaysSoAndSuggestsHeadless) {
+// No display, or one nobody answers at: one line with the real reason (no other window
+// system's complaints), the hint, status 1.
+TEST(StartErrors, MissingDisplaySaysWhyAndSuggestsHeadless) {
     TempDir dir;
-    const auto o = zfdk_test::run_line(
-        dir, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER $BUILD/game/zfdk");
-    EXPECT_NE(o.status, 0);
-    EXPECT_NE(o.err.find("run with --headless\n"), std::string::npos) << o.err;
-    EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
-    EXPECT_EQ(o.out, "");
+    const struct {
+        const char* env;
+        const char* says;
+    } cases[] = {
+        {"-u DISPLAY -u WAYLAND_DISPLAY", "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {"-u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR DISPLAY=:97",
+         "cannot open the display :97: no X server listens there (/tmp/.X11-unix/X97: No such "
+         "file or directory)"},
+    };
+    for (const auto& c : cases) {
+        for (const char* program : {"game/zfdk", "tools/zfdk-showcase"}) {
+            const auto o = zfdk_test::run_line(
+                dir, std::string("env -u SDL_VIDEODRIVER ") + c.env + " $BUILD/" + program);
+            EXPECT_EQ(o.status, 1) << c.env;
+            EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+            EXPECT_NE(o.err.find("; run with --headless\n"), std::string::npos) << o.err;
+            EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+            EXPECT_EQ(o.out, "");
+        }
+    }
 }
 
 TEST(StartErrors, EveryProgramOnTheEntryRefusesHeadlessPlayWithoutInput) {
