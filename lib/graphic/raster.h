@@ -39,9 +39,7 @@ inline void fill_run(uint8_t* p, uint8_t v, int32_t n) {
     using Bytes16 = uint8_t __attribute__((vector_size(16)));
     const uint64_t pattern = 0x0101010101010101ull * v;
     if (n >= 16) {
-        Bytes16 wide;
-        std::memcpy(&wide, &pattern, 8);
-        std::memcpy(reinterpret_cast<uint8_t*>(&wide) + 8, &pattern, 8);
+        const Bytes16 wide = Bytes16{} + v;  // a register broadcast, not a trip through memory
         for (int32_t k = 0; k < n - 16; k += 16) {
             std::memcpy(p + k, &wide, 16);
         }
