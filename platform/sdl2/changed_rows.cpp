@@ -1,5 +1,5 @@
-// Row comparison of two pictures: a block comparison per row, and only in rows that differ a
-// search for the first and last differing column.
+// Row comparison of two pictures: a block comparison per row, and only in rows that differ one
+// per block of 16 columns.
 #include "platform/sdl2/changed_rows.h"
 
 #include <cstring>
@@ -7,7 +7,7 @@
 namespace pc {
 
 void mark_all_changed(PictureChanges& changes) {
-    changes.fill(RowChange{0, static_cast<int16_t>(kScreenWidth - 1)});
+    changes.fill((uint32_t{1} << kChangeBlocks) - 1);
 }
 
 bool find_changes(const Picture& before, const Picture& after, PictureChanges& changes) {
@@ -15,21 +15,17 @@ bool find_changes(const Picture& before, const Picture& after, PictureChanges& c
     for (int y = 0; y < kScreenHeight; ++y) {
         const uint8_t* a = before.data() + y * kScreenWidth;
         const uint8_t* b = after.data() + y * kScreenWidth;
-        RowChange& c = changes[static_cast<size_t>(y)];
-        c = RowChange{};
-        if (std::memcmp(a, b, kScreenWidth) == 0) {
-            continue;
+        uint32_t mask = 0;
+        if (std::memcmp(a, b, kScreenWidth) != 0) {
+            for (int block = 0; block < kChangeBlocks; ++block) {
+                const int at = block * kChangeBlock;
+                if (std::memcmp(a + at, b + at, kChangeBlock) != 0) {
+                    mask |= uint32_t{1} << block;
+                }
+            }
+            any = true;
         }
-        int first = 0;
-        while (a[first] == b[first]) {
-            ++first;
-        }
-        int last = kScreenWidth - 1;
-        while (a[last] == b[last]) {
-            --last;
-        }
-        c = RowChange{static_cast<int16_t>(first), static_cast<int16_t>(last)};
-        any = true;
+        changes[static_cast<size_t>(y)] = mask;
     }
     return any;
 }

@@ -231,13 +231,12 @@ void draw_screen(Screen& s, const PictureChanges* changes) {
         int top = -1;
         int bottom = -1;
         for (int y = 0; y < kScreenHeight; ++y) {
-            const RowChange& c = (*changes)[static_cast<size_t>(y)];
-            if (c.first <= c.last) {
-                left = std::min<int>(left, c.first);
-                right = std::max<int>(right, c.last);
+            for_each_run((*changes)[static_cast<size_t>(y)], [&](const ChangedColumns& c) {
+                left = std::min(left, c.first);
+                right = std::max(right, c.last);
                 top = top < 0 ? y : top;
                 bottom = y;
-            }
+            });
         }
         if (right < 0) {
             return;

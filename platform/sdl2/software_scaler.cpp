@@ -105,54 +105,68 @@ void SoftwareScaler::draw_changes(const uint32_t* argb, const ViewRect& rect, ui
 void SoftwareScaler::paint(const uint32_t* argb, uint32_t* dest, int pitch,
                            const PictureChanges& changes, std::vector<ViewRect>& updated) {
     const ViewRect& rect = rect_;
+    updated.clear();
+    // Output columns that show the source columns first ... last.
+    const auto reach = [this](const ChangedColumns& c) {
+        return ChangedColumns{reach_first_[static_cast<size_t>(c.first)],
+                              reach_last_[static_cast<size_t>(c.last)]};
+    };
     for (int y = 0; y < kScreenHeight; ++y) {
-        const RowChange& c = changes[static_cast<size_t>(y)];
-        Span& span = wide_changed_[static_cast<size_t>(y)];
-        span = c.first > c.last ? Span{} : Span{reach_first_[c.first], reach_last_[c.last]};
         const uint32_t* src = argb + y * kScreenWidth;
         uint32_t* row = wide_.data() + static_cast<size_t>(y) * rect.w;
-        for (int x = span.first; x <= span.last; ++x) {
-            const ScaleTap& t = columns_[static_cast<size_t>(x)];
-            row[x] = t.weight == 0 ? src[t.a] : blend(src[t.a], src[t.b], t.weight);
-        }
+        for_each_run(changes[static_cast<size_t>(y)], [&](const ChangedColumns& c) {
+            const ChangedColumns out = reach(c);
+            for (int x = out.first; x <= out.last; ++x) {
+                const ScaleTap& t = columns_[static_cast<size_t>(x)];
+                row[x] = t.weight == 0 ? src[t.a] : blend(src[t.a], src[t.b], t.weight);
+            }
+        });
     }
     auto* base = reinterpret_cast<uint8_t*>(dest);
+    uint32_t previous_mask = 0;
+    size_t previous_first_rect = 0;
     for (int y = 0; y < rect.h; ++y) {
         const ScaleTap& t = rows_[static_cast<size_t>(y)];
-        Span span = wide_changed_[static_cast<size_t>(t.a)];
+        uint32_t mask = changes[static_cast<size_t>(t.a)];
         if (t.weight != 0) {
-            const Span& other = wide_changed_[static_cast<size_t>(t.b)];
-            if (other.first <= other.last) {
-                span = span.first > span.last ? other
-                                              : Span{std::min(span.first, other.first),
-                                                     std::max(span.last, other.last)};
-            }
+            mask |= changes[static_cast<size_t>(t.b)];
         }
-        if (span.first > span.last) {
+        if (mask == 0) {
+            previous_mask = 0;
             continue;
         }
         auto* out =
             reinterpret_cast<uint32_t*>(base + static_cast<size_t>(rect.y + y) * pitch) + rect.x;
         const uint32_t* a = wide_.data() + static_cast<size_t>(t.a) * rect.w;
-        if (t.weight == 0) {
-            std::memcpy(out + span.first, a + span.first,
-                        static_cast<size_t>(span.last - span.first + 1) * sizeof(uint32_t));
-        } else {
-            const uint32_t* b = wide_.data() + static_cast<size_t>(t.b) * rect.w;
-            for (int x = span.first; x <= span.last; ++x) {
-                out[x] = blend(a[x], b[x], static_cast<uint32_t>(t.weight));
+        const uint32_t* b = wide_.data() + static_cast<size_t>(t.b) * rect.w;
+        // A row redrawn with the same blocks as the row above it extends that row's rectangles.
+        const bool extend = mask == previous_mask;
+        if (extend) {
+            for (size_t k = previous_first_rect; k < updated.size(); ++k) {
+                updated[k].h += 1;
             }
-        }
-        // Rows redrawn one after another share one rectangle, as wide as any of them.
-        ViewRect here{rect.x + span.first, rect.y + y, span.last - span.first + 1, 1};
-        if (!updated.empty() && updated.back().y + updated.back().h == here.y) {
-            ViewRect& last = updated.back();
-            const int left = std::min(last.x, here.x);
-            const int right = std::max(last.x + last.w, here.x + here.w);
-            last = ViewRect{left, last.y, right - left, last.h + 1};
         } else {
-            updated.push_back(here);
+            previous_first_rect = updated.size();
         }
+        previous_mask = mask;
+        for_each_run(mask, [&](const ChangedColumns& c) {
+            const ChangedColumns span = reach(c);
+            if (span.first > span.last) {
+                return;
+            }
+            if (t.weight == 0) {
+                std::memcpy(out + span.first, a + span.first,
+                            static_cast<size_t>(span.last - span.first + 1) * sizeof(uint32_t));
+            } else {
+                for (int x = span.first; x <= span.last; ++x) {
+                    out[x] = blend(a[x], b[x], static_cast<uint32_t>(t.weight));
+                }
+            }
+            if (!extend) {
+                updated.push_back(
+                    ViewRect{rect.x + span.first, rect.y + y, span.last - span.first + 1, 1});
+            }
+        });
     }
 }
 

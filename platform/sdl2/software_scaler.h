@@ -4,7 +4,6 @@
 // texture filter samples it. Plain arithmetic, no SDL.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -36,11 +35,6 @@ public:
                       const PictureChanges& changes, std::vector<ViewRect>& updated);
 
 private:
-    // Output columns first ... last.
-    struct Span {
-        int first = 0;
-        int last = -1;
-    };
     // Taps and reaches for a rectangle of a new size; remembers the rectangle.
     void fit(const ViewRect& rect);
     // Redraws what depends on `changes` into the remembered rectangle of `dest`.
@@ -53,7 +47,6 @@ private:
     std::vector<int> reach_first_;  // per source column the first output column it feeds
     std::vector<int> reach_last_;   // and the last
     std::vector<uint32_t> wide_;    // the 200 source rows, each already scaled to the width
-    std::array<Span, kScreenHeight> wide_changed_{};  // output columns redrawn per source row
 };
 
 }  // namespace pc

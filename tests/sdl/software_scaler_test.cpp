@@ -125,8 +125,8 @@ TEST(SoftwareScaler, DrawingOnlyTheChangesGivesTheFullDrawsPicture) {
             for (int y = 0; y < height; ++y) {
                 for (int x = 0; x < width; ++x) {
                     const size_t k = static_cast<size_t>(y) * width + x;
-                    const bool inside = x >= rect.x && x < rect.x + rect.w && y >= rect.y &&
-                                        y < rect.y + rect.h;
+                    const bool inside =
+                        x >= rect.x && x < rect.x + rect.w && y >= rect.y && y < rect.y + rect.h;
                     ASSERT_EQ(incremental[k], inside ? full[k] : out[k])
                         << "frame " << frame << " at " << x << "," << y;
                     if (incremental[k] != out[k]) {
@@ -143,22 +143,25 @@ TEST(SoftwareScaler, DrawingOnlyTheChangesGivesTheFullDrawsPicture) {
     }
 }
 
-TEST(ChangedRows, EachRowGivesItsFirstAndLastDifferingColumn) {
+TEST(ChangedRows, RowsGiveTheirChangedBlocksAndRunsOfThem) {
     pc::Picture a{};
     pc::Picture b{};
     pc::PictureChanges changes;
     EXPECT_FALSE(pc::find_changes(a, b, changes));
-    EXPECT_TRUE(std::all_of(changes.begin(), changes.end(),
-                            [](const pc::RowChange& c) { return c.first > c.last; }));
+    EXPECT_TRUE(std::all_of(changes.begin(), changes.end(), [](uint32_t m) { return m == 0; }));
     b[5 * 320 + 0] = 1;
     b[5 * 320 + 17] = 1;
+    b[5 * 320 + 40] = 1;
+    b[5 * 320 + 319] = 1;
     b[199 * 320 + 319] = 9;
     EXPECT_TRUE(pc::find_changes(a, b, changes));
-    EXPECT_EQ(changes[5].first, 0);
-    EXPECT_EQ(changes[5].last, 17);
-    EXPECT_EQ(changes[199].first, 319);
-    EXPECT_EQ(changes[199].last, 319);
-    EXPECT_GT(changes[6].first, changes[6].last);
+    EXPECT_EQ(changes[5], 0b1000'0000'0000'0000'0111u);
+    EXPECT_EQ(changes[199], 1u << 19);
+    EXPECT_EQ(changes[6], 0u);
+    std::vector<std::pair<int, int>> runs;
+    pc::for_each_run(changes[5],
+                     [&runs](const pc::ChangedColumns& c) { runs.emplace_back(c.first, c.last); });
+    EXPECT_EQ(runs, (std::vector<std::pair<int, int>>{{0, 47}, {304, 319}}));
 }
 
 }  // namespace
