@@ -53,6 +53,8 @@ EM_ASYNC_JS(void, js_wait_input, (), {
 });
 // clang-format on
 
+constexpr double kTimerSlackMs = 1.5;
+
 constexpr int kShift = 1;
 constexpr int kCtrl = 2;
 constexpr int kAlt = 4;
@@ -97,8 +99,13 @@ public:
         const double start = wait_follows_present_ ? presented_at_ : emscripten_get_now();
         wait_follows_present_ = false;
         const double deadline = start + ms;
-        for (double left = ms; left > 0.0; left = deadline - emscripten_get_now()) {
-            emscripten_sleep(static_cast<unsigned>(std::ceil(left)));
+        // The browser's timers fire late by up to a millisecond or so: they take all but the
+        // last 1.5 ms, and the rest is waited out here, so a frame keeps its 50 ms.
+        for (double left = deadline - emscripten_get_now(); left > kTimerSlackMs;
+             left = deadline - emscripten_get_now()) {
+            emscripten_sleep(static_cast<unsigned>(left - kTimerSlackMs) + 1);
+        }
+        while (emscripten_get_now() < deadline) {
         }
     }
 

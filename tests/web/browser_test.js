@@ -35,16 +35,16 @@ function pictureHash(p) {
 }
 
 // Runs the native program on an input text; its status, stdout and --frame-hashes lines.
-function runNative(input) {
+function runNative(input, program = native) {
     const file = path.join(work, `native-${Date.now()}.input`);
     const hashes = file + ".hashes";
     fs.writeFileSync(file, input);
-    const r = spawnSync(native, ["--headless", "--input", file, "--frame-hashes", hashes]);
+    const r = spawnSync(program, ["--headless", "--input", file, "--frame-hashes", hashes]);
     const lines = fs.readFileSync(hashes, "utf8").split("\n").filter((l) => l !== "");
     return {status: r.status, stdout: r.stdout.toString("latin1"), lines};
 }
 
-async function openPage(options = {}) {
+async function openPage(options = {}, name = "index.html") {
     const profile = fs.mkdtempSync(path.join(work, "profile-"));
     const context = await chromium.launchPersistentContext(profile, {
         executablePath: "/usr/bin/chromium",
@@ -57,7 +57,7 @@ async function openPage(options = {}) {
     });
     const page = context.pages()[0] || (await context.newPage());
     page.on("pageerror", (e) => console.error("page error:", e.message));
-    await page.goto(`${base}/index.html`);
+    await page.goto(`${base}/${name}`);
     await page.waitForFunction(() => window.zfdk.pictures() >= 1);
     return {context, page};
 }
@@ -228,6 +228,28 @@ test("screenshot button: a 320 x 200 PNG of the picture as shown", async () => {
         assert.strictEqual(png.subarray(0, 8).toString("hex"), "89504e470d0a1a0a");
         assert.strictEqual(png.subarray(12, 16).toString(), "IHDR");
         assert.deepStrictEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [320, 200]);
+    } finally {
+        await context.close();
+    }
+});
+
+test("showcase page: its pictures as the native showcase shows them", async () => {
+    const {context, page} = await openPage({}, "showcase.html");
+    try {
+        for (let k = 0; k < 3; k++) {
+            const n = await pictures(page);
+            await page.click("#key");
+            await waitForPictureChange(page, n);
+        }
+        await page.waitForTimeout(200);
+        const shown = await pictures(page);
+        const last = pictureHash(await picture(page));
+        const showcase = path.join(path.dirname(native), "../tools/zfdk-showcase");
+        const replay = runNative(await page.evaluate(() => window.zfdk.recording()), showcase);
+        assert.strictEqual(replay.status, 3, "the replay should stop waiting for the next key");
+        assert.ok(shown > 3);
+        assert.strictEqual(replay.lines.length, shown);
+        assert.strictEqual(replay.lines[shown - 1], `${String(shown).padStart(6, "0")} ${last}`);
     } finally {
         await context.close();
     }

@@ -1,7 +1,8 @@
 // The page around the program (the game, or the showcase): it draws each presented picture
 // into the canvas at a whole-number scale with only the 4:3 stretch blending rows, queues the
 // player's pointer, buttons and keys for the program, and offers fullscreen, a screenshot, a
-// key press and the recording. window.zfdk lets tests read what the program showed and did.
+// key press and the recording. window.zfdk lets tests and measurements read what the program
+// showed and did, and when.
 "use strict";
 (() => {
     const W = 320;
@@ -67,12 +68,17 @@
         }
     }
 
+    // When each picture was presented (performance.now(), ms since navigation), for measuring.
+    const presentedAt = [];
     let finished = false;
     const out = [];  // the program's stdout, line by line (the runtime hands over whole lines)
     let credits = null;
 
     const host = {
         present(indices, dac) {
+            if (presentedAt.length < 100000) {
+                presentedAt.push(performance.now());
+            }
             for (let k = 0; k < 256; k++) {
                 const c = (v) => (v << 2) | (v >> 4);
                 colours[k] = 0xff000000 | (c(dac[3 * k + 2]) << 16) | (c(dac[3 * k + 1]) << 8) |
@@ -193,9 +199,10 @@
         },
         pictures: () => (program._zfdk_pictures ? program._zfdk_pictures() : 0),
         credits: () => credits,
+        presentedAt: () => presentedAt.slice(),
     };
 
+    createZfdk(program);  // first: the module loads while the page lays itself out
     window.addEventListener("resize", layout);
     layout();
-    createZfdk(program);
 })();
