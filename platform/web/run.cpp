@@ -2,8 +2,6 @@
 // format, and what the page and its tests read back: the recording, the last picture shown
 // (video bytes and colour registers) and how many were shown. The page learns the end of the
 // program from zfdkHost.finished.
-#include "platform/program.h"
-
 #include <emscripten.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 
 #include "platform/machine/machine.h"
 #include "platform/machine/picture.h"
+#include "platform/program.h"
 #include "platform/web/web_host.h"
 
 namespace {
