@@ -24,7 +24,7 @@ constexpr int kMargin = (zfdk::kIconSize - kFigure * kZoom) / 2;
 std::vector<uint8_t> icon_indices() {
     pc::reset_machine();
     opengraph(19);
-    zfdk::body(2, 0, 1, 0);  // the anchor is the figure's top centre
+    zfdk::body(2, 0, zfdk::kFigure, 0);  // the anchor is the figure's top centre
     std::vector<uint8_t> out(zfdk::kIconSize * zfdk::kIconSize, 0);
     for (int y = 0; y < kFigure * kZoom; ++y) {
         for (int x = 0; x < kFigure * kZoom; ++x) {
