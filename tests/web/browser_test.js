@@ -218,6 +218,24 @@ test("touch: the Key button passes the title, a finger held on a figure hits it,
     }
 });
 
+test("keys: as the window delivers them, an extended key as 0 and its scan code", async () => {
+    const {context, page} = await openPage();
+    try {
+        // F1 passes the title with its 0 and leaves 59 waiting, which ends the game after one
+        // frame and is taken by the result screen's first wait; Shift+A leaves it.
+        await page.keyboard.press("F1");
+        await page.waitForFunction(() => window.zfdk.pictures() >= 3);
+        await page.keyboard.press("Shift+KeyA");
+        await page.waitForFunction(() => window.zfdk.credits() !== null);
+        const keys = (await page.evaluate(() => window.zfdk.recording()))
+                         .split("\n").filter((l) => l.includes(" key ")).map((l) => l.split(" key ")[1]);
+        assert.deepStrictEqual(keys, ["0 59", "65"]);
+        await replaysNatively(page);
+    } finally {
+        await context.close();
+    }
+});
+
 test("screenshot button: a 320 x 200 PNG of the picture as shown", async () => {
     const {context, page} = await openPage();
     try {
