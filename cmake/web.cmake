@@ -15,7 +15,8 @@ function(zfdk_node_program target)
 endfunction()
 
 # A program for a page: site/NAME.js and site/NAME.wasm, a factory createZfdk() that the
-# page's own script calls, and the page (platform/web/page/PAGE) with its script and style.
+# page's own script calls, and the page (platform/web/page/PAGE) with its script and style
+# written into it.
 function(zfdk_site_program target name page)
     set_target_properties(${target} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/site OUTPUT_NAME ${name} SUFFIX ".js")
@@ -25,13 +26,10 @@ function(zfdk_site_program target name page)
         "-sEXPORTED_FUNCTIONS=_main,_zfdk_recording,_zfdk_picture,_zfdk_pictures"
         "-sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8")
     set(from ${PROJECT_SOURCE_DIR}/platform/web/page)
-    set(to ${PROJECT_BINARY_DIR}/site)
-    foreach(file ${page} page.js page.css)
-        if(NOT TARGET site-${file})
-            add_custom_command(OUTPUT ${to}/${file}
-                COMMAND ${CMAKE_COMMAND} -E copy ${from}/${file} ${to}/${file}
-                DEPENDS ${from}/${file})
-            add_custom_target(site-${file} ALL DEPENDS ${to}/${file})
-        endif()
-    endforeach()
+    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/site/${page}
+        COMMAND ${CMAKE_COMMAND} -DPAGE=${page} -DSOURCE=${from}
+                -DOUT=${PROJECT_BINARY_DIR}/site/${page} -P ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake
+        DEPENDS ${from}/${page} ${from}/page.css ${from}/page.js
+                ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake)
+    add_custom_target(${target}-page ALL DEPENDS ${PROJECT_BINARY_DIR}/site/${page})
 endfunction()

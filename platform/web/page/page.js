@@ -12,7 +12,7 @@
     const textArea = document.getElementById("text");
     const terminal = document.getElementById("terminal");
 
-    // The picture as presented (cursor included), then the same at the whole-number scale.
+    // The picture as presented (cursor included).
     const picture = document.createElement("canvas");
     picture.width = W;
     picture.height = H;
@@ -20,8 +20,6 @@
     const image = pictureContext.createImageData(W, H);
     const pixels = new Uint32Array(image.data.buffer);
     const colours = new Uint32Array(256);
-    const scaled = document.createElement("canvas");
-    const scaledContext = scaled.getContext("2d");
     const context = canvas.getContext("2d");
     let graphics = false;
 
@@ -31,23 +29,21 @@
         const scale = Math.max(1, Math.floor(Math.min((room.width * ratio) / W,
                                                       (room.height * ratio) / (H * 1.2))));
         canvas.width = W * scale;
-        canvas.height = H * 1.2 * scale;
-        scaled.width = W * scale;
-        scaled.height = H * scale;
+        canvas.height = H * scale;
         // Smaller than one device pixel per picture pixel only where the screen is that small.
         const fit = Math.min(1, (room.width * ratio) / canvas.width,
-                             (room.height * ratio) / canvas.height);
+                             (room.height * ratio) / (canvas.height * 1.2));
         canvas.style.width = (canvas.width * fit) / ratio + "px";
-        canvas.style.height = (canvas.height * fit) / ratio + "px";
+        canvas.style.height = (canvas.height * 1.2 * fit) / ratio + "px";
         draw();
     }
 
+    // The canvas holds the picture at the whole-number scale; the page shows it 1.2 times as
+    // high, and the browser's smooth scaling of that stretch blends rows only, as columns map
+    // one to one.
     function draw() {
-        scaledContext.imageSmoothingEnabled = false;
-        scaledContext.drawImage(picture, 0, 0, scaled.width, scaled.height);
-        // Columns map one to one, so the smoothing blends rows only, for the 4:3 stretch.
-        context.imageSmoothingEnabled = true;
-        context.drawImage(scaled, 0, 0, canvas.width, canvas.height);
+        context.imageSmoothingEnabled = false;
+        context.drawImage(picture, 0, 0, canvas.width, canvas.height);
     }
 
     // Input for the program, taken in at its next platform call. Of a run of pointer moves
