@@ -75,12 +75,8 @@ Key key_of(SDL_Keycode sym) {
 }
 
 KeyMods mods_of(uint16_t mod) {
-    KeyMods m;
-    m.shift = (mod & KMOD_SHIFT) != 0;
-    m.ctrl = (mod & KMOD_CTRL) != 0;
-    m.alt = (mod & KMOD_ALT) != 0;
-    m.num_lock = (mod & KMOD_NUM) != 0;
-    return m;
+    return {(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0,
+            (mod & KMOD_NUM) != 0};
 }
 
 }  // namespace pc
