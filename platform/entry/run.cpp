@@ -265,14 +265,17 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
         std::cerr << info.name << ": " << stop.message << '\n';
         status = stop.status;
     }
+    if (window != nullptr && window->lost() != nullptr) {
+        std::cerr << info.name << ": " << window->lost() << '\n';
+        status = kFailure;
+    }
     set_recorder(nullptr);
 #ifdef ZFDK_CAPTURE
     const bool captured = finish_capture(error) || report(error);
 #else
     const bool captured = true;
 #endif
-    const bool written[] = {captured,
-                            recording.close() || report(recording.error),
+    const bool written[] = {captured, recording.close() || report(recording.error),
                             console_written(error) || report(error)};
     set_host(headless_host());
     for (const bool ok : written) {

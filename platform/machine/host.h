@@ -41,6 +41,14 @@ public:
     }
     // The display mode changed (graphics on: open the window; text: close it).
     virtual void mode_changed(const Machine&) {}
+    // The program placed the driver's pointer (a reset, a move, or a range that moved it): a
+    // host whose own pointer is over the picture moves it there, so the two agree. The move
+    // is the program's own: the host takes none of its own pointer motion from it.
+    virtual void pointer_placed(const Machine&) {}
+    // Why the host could not go on to the program's end (its display went away), or empty.
+    virtual const char* lost() const {
+        return nullptr;
+    }
 };
 
 }  // namespace pc

@@ -140,12 +140,9 @@ void draw_in_software(Screen& s, const PictureChanges* changes) {
 
 bool open_screen(Screen& s, const WindowOptions& options, std::string& error) {
     s.aspect = options.aspect;
-    int scale = options.scale;
-    SDL_Rect usable{};
-    if (scale <= 0) {
-        scale = SDL_GetDisplayUsableBounds(0, &usable) == 0
-                    ? fit_scale(usable.w, usable.h, options.aspect)
-                    : 2;
+    int scale = options.scale > 0 ? options.scale : 2;
+    if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        scale = chosen_scale(options.scale, usable.w, usable.h, options.aspect);
     }
     const ViewRect size = window_size(scale, options.aspect);
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
@@ -258,6 +255,25 @@ void draw_screen(Screen& s, const PictureChanges* changes) {
     SDL_RenderClear(s.renderer);
     SDL_RenderCopy(s.renderer, source, nullptr, &dest);
     SDL_RenderPresent(s.renderer);
+}
+
+int place_window(Screen& s, int requested, bool aspect, SDL_Rect& usable) {
+    const int display = std::max(SDL_GetWindowDisplayIndex(s.window), 0);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 ||
+        (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        return 0;
+    }
+    SDL_GetWindowBordersSize(s.window, &top, &left, &bottom, &right);
+    const int room_w = usable.w - left - right;
+    const int room_h = usable.h - top - bottom;
+    const int scale = chosen_scale(requested, room_w, room_h, aspect);
+    const ViewRect size = window_size(scale, aspect);
+    SDL_SetWindowSize(s.window, size.w, size.h);
+    // Centred with its frame, and never with the frame's top left off the usable area.
+    SDL_SetWindowPosition(s.window, usable.x + left + std::max(0, (room_w - size.w) / 2),
+                          usable.y + top + std::max(0, (room_h - size.h) / 2));
+    return scale;
 }
 
 void toggle_fullscreen(Screen& s) {

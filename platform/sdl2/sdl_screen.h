@@ -46,6 +46,10 @@ void show_screen(Screen& s, bool shown);
 // Draws `argb` into the letterboxed picture area and presents it: everything, or with
 // `changes` only what depends on them (the rest of the window still showing the last draw).
 void draw_screen(Screen& s, const PictureChanges* changes = nullptr);
+// Sizes a window (not a fullscreen one) to the scale that fits its display's usable area with
+// the window manager's frame, `requested` where it fits, and centres it there, frame included.
+// Returns the scale (0: left as it was) and the usable area.
+int place_window(Screen& s, int requested, bool aspect, SDL_Rect& usable);
 // Switches between a window and fullscreen on the desktop's own resolution.
 void toggle_fullscreen(Screen& s);
 // The picture area in output pixels.

@@ -13,7 +13,12 @@ int picture_view_height(bool aspect) {
 
 int fit_scale(int usable_w, int usable_h, bool aspect) {
     const int k = std::min(usable_w / kScreenWidth, usable_h / picture_view_height(aspect));
-    return std::max(k, 2);
+    return std::max(k, 1);
+}
+
+int chosen_scale(int requested, int usable_w, int usable_h, bool aspect) {
+    const int fits = fit_scale(usable_w, usable_h, aspect);
+    return requested > 0 ? std::min(requested, fits) : fits;
 }
 
 ViewRect window_size(int scale, bool aspect) {

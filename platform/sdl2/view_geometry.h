@@ -17,8 +17,11 @@ struct ViewRect {
 
 // Height the 200 rows take at width 320: 240 shown at 4:3 (pixels 1.2 times as tall), else 200.
 int picture_view_height(bool aspect);
-// Largest whole-number scale whose window fits the usable desktop area, never below 2.
+// Largest whole-number scale whose window fits the usable desktop area (less the window
+// manager's frame), never below 1.
 int fit_scale(int usable_w, int usable_h, bool aspect);
+// The scale to open at: `requested` (0: none) where it fits, else the largest that fits.
+int chosen_scale(int requested, int usable_w, int usable_h, bool aspect);
 // Window size at a whole-number scale.
 ViewRect window_size(int scale, bool aspect);
 // The largest rectangle of the picture's shape centred in an output of out_w x out_h.

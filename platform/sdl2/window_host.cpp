@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <deque>
 #include <thread>
@@ -20,6 +21,7 @@
 #include "platform/sdl2/key_map.h"
 #include "platform/sdl2/screenshot.h"
 #include "platform/sdl2/sdl_screen.h"
+#include "platform/sdl2/x11_guard.h"
 
 namespace pc {
 namespace {
@@ -60,12 +62,18 @@ public:
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
     ~WindowHost() override {
-        close_screen(screen_);
-        SDL_Quit();
+        if (!lost_) {  // a lost display has nothing left to close
+            close_screen(screen_);
+            SDL_Quit();
+        }
     }
 
     bool open(std::string& error) {
         return open_screen(screen_, options_, error);
+    }
+
+    void guard() {
+        guard_x11_display(screen_.window);
     }
 
     void take_in_pending() override {
@@ -94,6 +102,9 @@ public:
     }
 
     void present(const Machine& m) override {
+        if (lost_) {
+            return;
+        }
         // A wait that follows counts from here, so presenting never lengthens a delay.
         presented_at_ = Clock::now();
         wait_follows_present_ = true;
@@ -166,11 +177,22 @@ public:
         return options_.live_input;
     }
 
+    const char* lost() const override {
+        return lost_ ? "the display went away" : nullptr;
+    }
+
     void mode_changed(const Machine& m) override {
+        if (lost_) {
+            return;
+        }
         const bool graphics = m.mode == kGraphicsMode;
         if (graphics != shown_window_) {
             show_screen(screen_, graphics);
             shown_window_ = graphics;
+            if (graphics && !placed_) {
+                place();
+                shown_at_ = Clock::now();
+            }
         }
         if (graphics) {
             present(m);
@@ -180,14 +202,47 @@ public:
 
 private:
     // Waits up to `timeout_ms` for an event (0: no wait), then handles everything pending.
+    // A display that went away ends the program in order, with no more calls to it.
     void pump(int timeout_ms) {
+        if (lost_) {
+            return;
+        }
         SDL_Event e;
-        if (timeout_ms > 0 && SDL_WaitEventTimeout(&e, timeout_ms) != 0) {
+        if (timeout_ms > 0 && SDL_WaitEventTimeout(&e, timeout_ms) != 0 && !x11_display_lost()) {
             handle(e);
         }
-        while (SDL_PollEvent(&e) != 0) {
+        while (!x11_display_lost() && SDL_PollEvent(&e) != 0) {
             handle(e);
         }
+        if (x11_display_lost()) {
+            lost_ = true;
+            request_quit();
+            return;
+        }
+        if (shown_window_ && !placed_) {
+            // The window manager's frame is known only some time after the window is shown
+            // (never without one): the window is placed again once it is.
+            int top = 0, left = 0, bottom = 0, right = 0;
+            SDL_GetWindowBordersSize(screen_.window, &top, &left, &bottom, &right);
+            if (top + left + bottom + right > 0) {
+                place();
+                placed_ = true;
+            } else if (Clock::now() - shown_at_ > std::chrono::seconds(1)) {
+                placed_ = true;
+            }
+        }
+    }
+
+    // Fits the window to the screen; says once when the requested scale does not fit.
+    void place() {
+        SDL_Rect usable{};
+        const int scale = place_window(screen_, options_.scale, options_.aspect, usable);
+        if (scale != 0 && options_.scale > scale && !said_too_large_) {
+            std::fprintf(stderr, "--scale %d does not fit the screen (%d x %d usable): scale %d\n",
+                         options_.scale, usable.w, usable.h, scale);
+            said_too_large_ = true;
+        }
+        redraw_pending_ = true;
     }
 
     void handle(const SDL_Event& e) {
@@ -319,6 +374,10 @@ private:
 
     WindowOptions options_;
     Screen screen_;
+    bool lost_ = false;            // the display went away
+    bool placed_ = false;          // fitted to the screen with the window manager's frame
+    bool said_too_large_ = false;  // the requested scale's misfit was reported
+    Clock::time_point shown_at_{};
     bool shown_window_ = false;
     bool pointer_hidden_ = false;
     Clock::time_point presented_at_{};   // when the last present began
@@ -361,6 +420,11 @@ std::unique_ptr<Host> make_window_host(const WindowOptions& options, std::string
     if (only_x11) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
+    if (x11 != nullptr && *x11 != '\0') {
+        guard_x11_errors();
+        // A write to a display that has gone away must fail, not kill the program.
+        std::signal(SIGPIPE, SIG_IGN);
+    }
     StderrHold hold;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const std::string said = hold.release();
@@ -389,6 +453,7 @@ std::unique_ptr<Host> make_window_host(const WindowOptions& options, std::string
         error = "cannot open a window (SDL: " + reason + "); run with --headless";
         return nullptr;
     }
+    host->guard();
     return host;
 }
 

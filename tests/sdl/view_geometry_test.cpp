@@ -17,23 +17,39 @@ void expect_rect(const ViewRect& r, int x, int y, int w, int h) {
     EXPECT_EQ(r.h, h);
 }
 
-TEST(FitScale, LargestWholeScaleThatFitsNeverBelowTwo) {
+TEST(FitScale, LargestWholeScaleThatFitsNeverBelowOne) {
     struct Case {
         int w, h;
         bool aspect;
         int scale;
     };
     const Case cases[] = {
-        {1920, 1050, true, 4},   // 1280 x 960 fits, 1600 x 1200 does not
-        {1920, 1050, false, 5},  // 1600 x 1000
-        {3840, 2100, true, 8},   // 2560 x 1920
-        {800, 600, true, 2},
-        // Too small even for 2: 2 all the same.
-        {640, 479, true, 2},
-        {300, 150, false, 2},
+        {1920, 1050, true, 4},                              // 1280 x 960 fits, 1600 x 1200 does not
+        {1920, 1050, false, 5},                             // 1600 x 1000
+        {3840, 2100, true, 8},                              // 2560 x 1920
+        {800, 600, true, 2},        {1600, 1000, true, 4},  // 1280 x 960
+        {1600, 1000 - 50, true, 3},                         // a 50-pixel frame taken off: 960 x 720
+        {639, 479, true, 1},                                // too small for 2
+        {100, 100, true, 1},                                // too small even for 1: 1 all the same
     };
     for (const Case& c : cases) {
         EXPECT_EQ(pc::fit_scale(c.w, c.h, c.aspect), c.scale) << c.w << "x" << c.h;
+    }
+}
+
+TEST(ChosenScale, RequestedWhereItFitsElseTheLargestThatDoes) {
+    const struct {
+        int requested, w, h;
+        bool aspect;
+        int scale;
+    } cases[] = {
+        {0, 1600, 1000, true, 4}, {2, 1600, 1000, true, 2},  {4, 1600, 1000, true, 4},
+        {7, 1600, 1000, true, 4}, {7, 1600, 1000, false, 5}, {16, 320, 200, false, 1},
+        {3, 600, 400, true, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(pc::chosen_scale(c.requested, c.w, c.h, c.aspect), c.scale)
+            << c.requested << " on " << c.w << "x" << c.h;
     }
 }
 

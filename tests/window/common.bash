@@ -3,8 +3,9 @@
 # title. Sets pid, wid and the window's X, Y.
 #   source common.bash "$@"; start_game OPTIONS...
 build=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
 if [ "${ZFDK_IN_XVFB:-}" != 1 ]; then
-    ZFDK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    ZFDK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 ${screen:-1280x1024}x24" "$0" "$@"
 fi
 export ASAN_OPTIONS=detect_leaks=0  # the X and D-Bus libraries keep memory until exit
 work=$(mktemp -d)
@@ -24,4 +25,42 @@ start_game() {
     xdotool key --window "$wid" space
     sleep 0.3
     eval "$(xdotool getwindowgeometry --shell "$wid")"
+}
+
+# Starts openbox and waits until it manages the screen.
+start_openbox() {
+    openbox --sm-disable >/dev/null 2>&1 &
+    for _ in $(seq 100); do
+        wmctrl -m >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    fail "openbox did not start"
+}
+
+# Waits up to `2` seconds for process $1 to end; its status in `status`.
+wait_for_end() {
+    local limit=$(( $2 * 20 ))
+    for _ in $(seq "$limit"); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$1" 2>/dev/null && { kill -KILL "$1"; fail "the game did not end"; }
+    status=0
+    wait "$1" || status=$?
+}
+
+close_twenty_times() {
+    for run in $(seq 20); do
+        "$build/game/zfdk" --scale 2 >stdout.txt 2>stderr.txt &
+        pid=$!
+        wid=$(xdotool search --sync --onlyvisible --name ZFDK | head -1)
+        xdotool key --window "$wid" space
+        sleep 0.2
+        /usr/bin/python3 "$here/send_close.py" "$wid"
+        wait_for_end "$pid" 10
+        [ "$status" = 0 ] || fail "close $run: status $status; stderr: $(cat stderr.txt)"
+        [ ! -s stderr.txt ] || fail "close $run: stderr: $(cat stderr.txt)"
+        grep -q "Programmiert von" stdout.txt || fail "close $run: no credits"
+    done
+    echo "PASS: 20 closes, each with status 0, the credits and nothing on stderr"
 }

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The X server ends in the middle of play, with and without a window manager: the game must end
+# within a second of the kill, say in one line that the display went away, print the credits,
+# exit with status 1, and leave a recording that replays headless to the pictures it showed.
+#   tests/window/lost_display.sh BUILD_DIR
+set -euo pipefail
+build=$(realpath "$1")
+export ASAN_OPTIONS=detect_leaks=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+now_ms() {
+    date +%s%3N
+}
+
+for wm in none openbox; do
+    rm -rf window replay rec.input
+    Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>display.txt 2>/dev/null &
+    server=$!
+    disown "$server"  # its end by the kill below is the point, not news
+    for _ in $(seq 100); do [ -s display.txt ] && break; sleep 0.05; done
+    export DISPLAY=":$(cat display.txt)"
+    if [ "$wm" = openbox ]; then
+        openbox --sm-disable >/dev/null 2>&1 &
+        for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+    fi
+    "$build/game/zfdk" --scale 2 --record-input rec.input --frames window >stdout.txt 2>stderr.txt &
+    pid=$!
+    wid=$(xdotool search --sync --onlyvisible --name ZFDK | head -1)
+    xdotool key --window "$wid" space
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    for i in 1 2 3 4; do
+        xdotool mousemove $((X + 100 * i)) $((Y + 300 - 40 * i))
+        sleep 0.2
+    done
+    killed=$(now_ms)
+    kill -KILL "$server"
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
+    ended=$(now_ms)
+    kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "$wm: the game runs on after the X server ended"; }
+    status=0
+    wait "$pid" || status=$?
+    took=$((ended - killed))
+    [ "$took" -le 1000 ] || fail "$wm: the game took $took ms to end"
+    [ "$status" = 1 ] || fail "$wm: status $status; stderr: $(cat stderr.txt)"
+    [ "$(cat stderr.txt)" = "zfdk: the display went away" ] || fail "$wm: stderr: $(cat stderr.txt)"
+    grep -q "Programmiert von" stdout.txt || fail "$wm: no credits"
+    grep -q " key 32$" rec.input || fail "$wm: the title key is not in the recording"
+    [ "$(grep -c " mouse " rec.input)" -ge 4 ] || fail "$wm: pointer moves are missing"
+    "$build/game/zfdk" --headless --input rec.input --frames replay >/dev/null 2>&1 || true
+    shown=$(ls window | wc -l)
+    for f in $(ls window); do
+        cmp -s "window/$f" "replay/$f" || fail "$wm: picture $f differs in the replay"
+    done
+    echo "$wm: ended $took ms after the kill; $shown pictures replayed exactly"
+done
+echo "PASS"
