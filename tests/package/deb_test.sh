@@ -67,6 +67,7 @@ printf '100 mouse 100 100\n200 buttons 1\n300 mouse 300 150\n400 buttons 0\n500 
     >"$work/paint.input"
 "$work/paint/paint" --headless --input "$work/paint.input" --frames "$work/paint-frames"
 [ -s "$work/paint-frames/000001.png" ] || fail "paint showed no picture"
+# shellcheck disable=SC2046  # the flags are meant to split into words
 g++ -std=c++20 "$examples/ask/ask.cpp" $(pkg-config --cflags --libs zfdk) -o "$work/ask"
 printf '100 key 65\n200 key 110\n300 key 110\n400 key 120\n500 key 8\n600 key 97\n700 key 13\n800 key 32\n' \
     >"$work/ask.input"

@@ -13,9 +13,9 @@ export PKG_CONFIG_PATH
 # A sanitized build installs instrumented archives, which need the sanitizers' run-time.
 sanitize=()
 if grep -q '^ZFDK_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
-    sanitize=(-fsanitize=address,undefined)
+    sanitize=("-fsanitize=address,undefined")
 fi
-# shellcheck disable=SC2046
+# shellcheck disable=SC2046  # the flags are meant to split into words
 g++ -std=c++20 "${sanitize[@]}" "$kit/share/doc/zfdk/examples/paint/paint.cpp" \
     $(pkg-config --cflags --libs zfdk) -o paint
 
