@@ -3,6 +3,7 @@
 // corner, and the same again from another edge. The fan lines are drawn by spoke(), which sets
 // exactly the pixels line() sets, from a closed form of its stepping (see there), clipped once per
 // line.
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -58,6 +59,20 @@ Steps steps_with_offset(int64_t m, int64_t n, int64_t lo, int64_t hi) {
 // 2^40 (2 m i + n) / (2 n) by e < i + 1 <= 2^16. Whenever that quotient is not whole it lies at
 // least 1 / (2n) >= 2^-17 below the next whole number, which is 2^23 units, far more than e;
 // so the floor is never pushed over. All values stay below 2^57.
+//
+// Short lines take the step as m * ceil(2^40 / n) from a table instead of a division: it is too
+// large by less than m units, so A_i exceeds the exact value by e < i m <= n^2, and n^2 stays
+// below the 2^39 / n units of room for every n up to 8192, the table's 1024 included.
+constexpr int kShortLine = 1024;
+
+constexpr std::array<int64_t, kShortLine + 1> kStepPerMinor = [] {
+    std::array<int64_t, kShortLine + 1> t{};
+    for (int64_t n = 1; n <= kShortLine; ++n) {
+        t[static_cast<size_t>(n)] = (kOne + n - 1) / n;
+    }
+    return t;
+}();
+
 void spoke(uint8_t* w, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t c) {
     const bool y_drives = std::abs(x2 - x1) < std::abs(y2 - y1);
     if (y_drives ? y1 > y2 : x1 > x2) {
@@ -93,7 +108,8 @@ void spoke(uint8_t* w, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t c
         }
     }
 
-    const int64_t inc = (m * kOne + n - 1) / n;
+    const int64_t inc =
+        n <= kShortLine ? m * kStepPerMinor[static_cast<size_t>(n)] : (m * kOne + n - 1) / n;
     const int64_t a_first = kOne / 2 + first * inc;
     // Going down, x1 - floor(A / 2^40) = floor(((x1 + 1) 2^40 - 1 - A) / 2^40).
     int64_t acc = up ? m0 * kOne + a_first : (m0 + 1) * kOne - 1 - a_first;
