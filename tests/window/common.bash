@@ -49,11 +49,23 @@ wait_for_end() {
     wait "$1" || status=$?
 }
 
+# The game's window once it is shown; xdotool's search may fail while a window of the window
+# manager's comes or goes, so it is asked again.
+find_window() {
+    wid=""
+    for _ in $(seq 200); do
+        wid=$(xdotool search --onlyvisible --name ZFDK 2>/dev/null | head -1) || true
+        [ -n "$wid" ] && return 0
+        sleep 0.05
+    done
+    fail "no window appeared"
+}
+
 close_twenty_times() {
     for run in $(seq 20); do
         "$build/game/zfdk" --scale 2 >stdout.txt 2>stderr.txt &
         pid=$!
-        wid=$(xdotool search --sync --onlyvisible --name ZFDK | head -1)
+        find_window
         xdotool key --window "$wid" space
         sleep 0.2
         /usr/bin/python3 "$here/send_close.py" "$wid"
