@@ -4,7 +4,11 @@
 // multiply-add, which some maths libraries get wrong.
 #include "graphic/exact_sine.h"
 
+#include <cfloat>
 #include <cmath>
+
+// Each operation rounded to double as it is written: no wider intermediate results (x87).
+static_assert(FLT_EVAL_METHOD == 0, "doubles must be evaluated in double precision");
 
 namespace exact {
 namespace {
