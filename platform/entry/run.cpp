@@ -24,7 +24,7 @@
 #include "platform/machine/picture.h"
 #include "platform/program.h"
 #ifdef ZFDK_WINDOW
-#include "platform/sdl2/window_host.h"
+#include "platform/view/window_host.h"
 #endif
 
 namespace pc {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "platform/machine/picture.h"
-#include "platform/sdl2/changed_rows.h"
-#include "platform/sdl2/software_scaler.h"
-#include "platform/sdl2/view_geometry.h"
-#include "platform/sdl2/window_host.h"
+#include "platform/view/changed_rows.h"
+#include "platform/view/software_scaler.h"
+#include "platform/view/view_geometry.h"
+#include "platform/view/window_host.h"
 
 namespace pc {
 

@@ -2,7 +2,7 @@
 // exposure, resizing and the window's own keys are handled on arrival, while the player's
 // input waits in a queue of its own until the machine takes it in. So waits can block on SDL
 // without spinning on input nobody has taken yet.
-#include "platform/sdl2/window_host.h"
+#include "platform/view/window_host.h"
 
 #include <SDL2/SDL.h>
 
@@ -16,12 +16,12 @@
 #include "platform/machine/dos_keys.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/pointer.h"
-#include "platform/sdl2/changed_rows.h"
 #include "platform/sdl2/display_probe.h"
 #include "platform/sdl2/key_map.h"
-#include "platform/sdl2/screenshot.h"
 #include "platform/sdl2/sdl_screen.h"
 #include "platform/sdl2/x11_guard.h"
+#include "platform/view/changed_rows.h"
+#include "platform/view/screenshot.h"
 
 namespace pc {
 namespace {

@@ -2,7 +2,9 @@
 // stderr, for end-to-end tests.
 #pragma once
 
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <cstdlib>
 #include <fstream>
@@ -37,7 +39,11 @@ inline Outcome run_line(const TempDir& dir, std::string line) {
     const std::string err = dir.file("stderr.txt");
     const int raw = std::system((line + " </dev/null >" + out + " 2>" + err).c_str());
     Outcome o;
+#ifdef _WIN32
+    o.status = raw;  // Windows' system() gives the exit status itself
+#else
     o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+#endif
     o.out = slurp(out);
     o.err = slurp(err);
     return o;

@@ -7,3 +7,4 @@ here=$(dirname "$(realpath "$0")")
 source "$here/wine.bash"
 ctest --test-dir "$2" --output-on-failure -j "$(nproc)"
 bash "$here/hashes.sh" "$1" "$2"
+bash "$here/session.sh" "$1" "$2"

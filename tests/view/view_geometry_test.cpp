@@ -1,6 +1,6 @@
 // Window scale, letterbox, sharp factor and the pointer's place over the letterboxed picture,
 // checked without a display.
-#include "platform/sdl2/view_geometry.h"
+#include "platform/view/view_geometry.h"
 
 #include <gtest/gtest.h>
 

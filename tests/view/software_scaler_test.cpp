@@ -1,6 +1,6 @@
 // The processor's two-stage scaling: sharp whole-pixel enlargement, then a linear filter that
 // blends at most the two source lines around each output line.
-#include "platform/sdl2/software_scaler.h"
+#include "platform/view/software_scaler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Software two-stage scaling. A source line enlarged k times and sampled at output line i
 // lands at (i + 0.5) * k * lines / out - 0.5 of the sharp picture; the two sharp lines around
 // that place belong to at most two source lines, so each output line is a blend of two.
-#include "platform/sdl2/software_scaler.h"
+#include "platform/view/software_scaler.h"
 
 #include <algorithm>
 #include <cmath>

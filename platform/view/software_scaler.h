@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/sdl2/changed_rows.h"
-#include "platform/sdl2/view_geometry.h"
+#include "platform/view/changed_rows.h"
+#include "platform/view/view_geometry.h"
 
 namespace pc {
 

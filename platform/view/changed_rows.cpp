@@ -1,6 +1,6 @@
 // Row comparison of two pictures: a block comparison per row, and only in rows that differ one
 // per block of 16 columns.
-#include "platform/sdl2/changed_rows.h"
+#include "platform/view/changed_rows.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // Screenshot naming and saving; the PNG writer renames a finished temporary file into place,
 // so a name is taken only once the picture is whole.
-#include "platform/sdl2/screenshot.h"
+#include "platform/view/screenshot.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,5 +1,6 @@
-// The SDL2 window backend: a window that shows the 320 x 200 picture through the colour
-// registers, takes the player's mouse and keys into the machine, and sleeps for real time.
+// The window backend (SDL2's, or on Windows our own on the Win32 API): a window that shows the
+// 320 x 200 picture through the colour registers, takes the player's mouse and keys into the
+// machine, and sleeps for real time.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Screenshot names and files: the next free number, and the picture saved as an indexed PNG
 // with the colour registers as its palette.
-#include "platform/sdl2/screenshot.h"
+#include "platform/view/screenshot.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +76,9 @@ TEST_F(ScreenshotFile, SavesUnderTheNextFreeNameWithItsRegisters) {
 
 TEST_F(ScreenshotFile, MissingFolderReportsWhy) {
     // A current folder that has been removed cannot take a file, not even for root.
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps a process's current folder from being removed";
+#endif
     fs::create_directory("gone");
     fs::current_path("gone");
     fs::remove(dir_ / "gone");

@@ -1,5 +1,5 @@
 // Window scale and letterbox arithmetic for the window backend.
-#include "platform/sdl2/view_geometry.h"
+#include "platform/view/view_geometry.h"
 
 #include <algorithm>
 
