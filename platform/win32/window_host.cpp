@@ -191,12 +191,11 @@ public:
         shown_ = composed_;
         shown_dac_ = m.dac;
         for (int y = 0; y < kScreenHeight; ++y) {
-            const RowChange& c = changes_[static_cast<size_t>(y)];
-            if (c.first <= c.last) {
+            for_each_run(changes_[static_cast<size_t>(y)], [this, y](const ChangedColumns& c) {
                 const int at = y * kScreenWidth + c.first;
                 indices_to_argb(shown_.data() + at, colours_, argb_.data() + at,
                                 c.last - c.first + 1);
-            }
+            });
         }
         draw(everything ? nullptr : &changes_);
     }
