@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/machine/host.h"
 #include "platform/machine/machine.h"
 #include "platform/pc.h"
 
@@ -48,7 +49,8 @@ void set_range(int16_t& lo, int16_t& hi, uint16_t a, uint16_t b) {
 void int33(MouseRegs& regs) {
     sync();
     MouseDriver& d = machine().mouse;
-    switch (regs.ax) {
+    const uint16_t service = regs.ax;
+    switch (service) {
         case 0x00:
             reset(d);
             regs.ax = 0xFFFF;
@@ -95,6 +97,11 @@ void int33(MouseRegs& regs) {
             break;
         default:
             break;  // services the system never calls are not provided
+    }
+    // The program placed the pointer, or changed the ranges by which the host's pointer maps
+    // onto it: the host's own pointer may follow.
+    if (service == 0x00 || service == 0x04 || service == 0x07 || service == 0x08) {
+        host().pointer_placed(machine());
     }
 }
 

@@ -177,6 +177,12 @@ public:
         return options_.live_input;
     }
 
+    // The host pointer follows the driver's when it is over the window, once for a run of
+    // driver calls (a start sets the position and both ranges at once).
+    void pointer_placed(const Machine&) override {
+        warp_wanted_ = options_.live_input;
+    }
+
     const char* lost() const override {
         return lost_ ? "the display went away" : nullptr;
     }
@@ -202,10 +208,40 @@ public:
 
 private:
     // Waits up to `timeout_ms` for an event (0: no wait), then handles everything pending.
+    // Moves the host pointer to the driver's place; the motion this causes is the program's
+    // own and is not taken in.
+    void warp() {
+        warp_wanted_ = false;
+        if (!shown_window_ || SDL_GetMouseFocus() != screen_.window) {
+            return;
+        }
+        const MouseDriver& d = machine().mouse;
+        const ViewRect r = screen_picture_rect(screen_);
+        const double ppp = screen_pixels_per_point(screen_);
+        const int span_x = d.max_x - d.min_x;
+        const int span_y = d.max_y - d.min_y;
+        if (span_x <= 0 || span_y <= 0 || ppp <= 0.0) {
+            return;
+        }
+        // The first pixel whose centre maps onto the driver's position.
+        const auto first = [ppp](int units, int span, int origin, int extent) {
+            const double at = std::ceil(static_cast<double>(units) / span * extent - 0.5);
+            return static_cast<int>(std::floor((origin + at) / ppp));
+        };
+        warp_x_ = first(d.x - d.min_x, span_x, r.x, r.w);
+        warp_y_ = first(d.y - d.min_y, span_y, r.y, r.h);
+        SDL_WarpMouseInWindow(screen_.window, warp_x_, warp_y_);
+        warped_at_ = Clock::now();
+        warp_pending_ = true;
+    }
+
     // A display that went away ends the program in order, with no more calls to it.
     void pump(int timeout_ms) {
         if (lost_) {
             return;
+        }
+        if (warp_wanted_) {
+            warp();
         }
         SDL_Event e;
         if (timeout_ms > 0 && SDL_WaitEventTimeout(&e, timeout_ms) != 0 && !x11_display_lost()) {
@@ -266,6 +302,13 @@ private:
                 break;
             case SDL_MOUSEMOTION:
                 update_pointer_visibility(e.motion.x, e.motion.y);
+                if (warp_pending_) {
+                    warp_pending_ = Clock::now() - warped_at_ < std::chrono::milliseconds(500);
+                    if (e.motion.x == warp_x_ && e.motion.y == warp_y_) {
+                        warp_pending_ = false;
+                        break;  // the warp's own motion
+                    }
+                }
                 queue_input(e);
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -374,7 +417,12 @@ private:
 
     WindowOptions options_;
     Screen screen_;
-    bool lost_ = false;            // the display went away
+    bool lost_ = false;          // the display went away
+    bool warp_wanted_ = false;   // the driver's pointer was placed since the last pump
+    bool warp_pending_ = false;  // the motion of a warp to (warp_x_, warp_y_) is still to come
+    int warp_x_ = 0;
+    int warp_y_ = 0;
+    Clock::time_point warped_at_{};
     bool placed_ = false;          // fitted to the screen with the window manager's frame
     bool said_too_large_ = false;  // the requested scale's misfit was reported
     Clock::time_point shown_at_{};

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "platform/machine/dac_store.h"
 #include "platform/machine/host.h"
 #include "platform/machine/picture.h"
@@ -337,3 +340,40 @@ TEST(Host, RetraceWaitsRefreshTheHostButShowNoPicture) {
 }
 
 }  // namespace
+
+// A host that notes where the driver's pointer and ranges stood each time the program placed it.
+class PlacementHost : public pc::Host {
+public:
+    std::vector<std::array<int, 5>> placed;  // x, y, max x, max y, service
+    uint16_t service = 0;
+    void pointer_placed(const pc::Machine& m) override {
+        placed.push_back({m.mouse.x, m.mouse.y, m.mouse.max_x, m.mouse.max_y, service});
+    }
+};
+
+TEST(Host, ToldWhenTheProgramPlacesThePointerOrChangesItsRanges) {
+    pc::reset_machine();
+    PlacementHost host;
+    pc::set_host(host);
+    const struct {
+        uint16_t ax, cx, dx;
+    } calls[] = {
+        {0x00, 0, 0}, {0x03, 0, 0}, {0x07, 0, 636},  {0x08, 0, 195}, {0x04, 160, 99}, {0x01, 0, 0},
+        {0x02, 0, 0}, {0x0F, 8, 8}, {0x07, 0, 1280}, {0x08, 0, 200}, {0x04, 2000, 5},
+    };
+    for (const auto& c : calls) {
+        pc::MouseRegs regs;
+        regs.ax = c.ax;
+        regs.cx = c.cx;
+        regs.dx = c.dx;
+        host.service = c.ax;
+        pc::int33(regs);
+    }
+    const std::vector<std::array<int, 5>> expected = {
+        {320, 100, 639, 199, 0x00}, {320, 100, 636, 199, 0x07}, {320, 100, 636, 195, 0x08},
+        {160, 99, 636, 195, 0x04},  {160, 99, 1280, 195, 0x07}, {160, 99, 1280, 200, 0x08},
+        {1280, 5, 1280, 200, 0x04},
+    };
+    EXPECT_EQ(host.placed, expected);
+    pc::reset_machine();
+}
