@@ -146,9 +146,6 @@ bool open_screen(Screen& s, const WindowOptions& options, std::string& error) {
     }
     const ViewRect size = window_size(scale, options.aspect);
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
-    if (options.fullscreen) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    }
     s.window = create_window(options, size, flags);
     if (s.window != nullptr) {
         s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_TARGETTEXTURE);
@@ -260,7 +257,7 @@ void draw_screen(Screen& s, const PictureChanges* changes) {
 int place_window(Screen& s, int requested, bool aspect, SDL_Rect& usable) {
     const int display = std::max(SDL_GetWindowDisplayIndex(s.window), 0);
     int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 ||
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || s.unmanaged_full ||
         (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         return 0;
     }
@@ -276,9 +273,29 @@ int place_window(Screen& s, int requested, bool aspect, SDL_Rect& usable) {
     return scale;
 }
 
-void toggle_fullscreen(Screen& s) {
-    const bool full = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void toggle_fullscreen(Screen& s, bool managed) {
+    if (managed) {
+        const bool full = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    // With nobody to honour a fullscreen request the window is resized over the whole display
+    // itself, so that its size and the picture laid out for it agree.
+    if (s.unmanaged_full) {
+        SDL_SetWindowSize(s.window, s.windowed.w, s.windowed.h);
+        SDL_SetWindowPosition(s.window, s.windowed.x, s.windowed.y);
+        s.unmanaged_full = false;
+        return;
+    }
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(s.window), 0), &display) != 0) {
+        return;
+    }
+    SDL_GetWindowPosition(s.window, &s.windowed.x, &s.windowed.y);
+    SDL_GetWindowSize(s.window, &s.windowed.w, &s.windowed.h);
+    SDL_SetWindowPosition(s.window, display.x, display.y);
+    SDL_SetWindowSize(s.window, display.w, display.h);
+    s.unmanaged_full = true;
 }
 
 ViewRect screen_picture_rect(const Screen& s) {

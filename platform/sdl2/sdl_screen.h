@@ -27,6 +27,8 @@ struct Screen {
     bool aspect = true;
     bool software = false;  // no graphics card: scaled on the processor into the surface
     SoftwareScaler scaler;
+    bool unmanaged_full = false;           // covering the display with no window manager
+    SDL_Rect windowed{};                   // the window's place before that
     std::vector<uint32_t> staging;         // the window's pixels when its format is not 0xRRGGBB
     SDL_Surface* drawn_surface = nullptr;  // the surface the last software draw went to
     ViewRect drawn_rect{};                 // and the picture's place on it
@@ -50,8 +52,9 @@ void draw_screen(Screen& s, const PictureChanges* changes = nullptr);
 // the window manager's frame, `requested` where it fits, and centres it there, frame included.
 // Returns the scale (0: left as it was) and the usable area.
 int place_window(Screen& s, int requested, bool aspect, SDL_Rect& usable);
-// Switches between a window and fullscreen on the desktop's own resolution.
-void toggle_fullscreen(Screen& s);
+// Switches between a window and fullscreen on the desktop's own resolution: through the window
+// manager when one runs (`managed`), else by covering the display with the window.
+void toggle_fullscreen(Screen& s, bool managed);
 // The picture area in output pixels.
 ViewRect screen_picture_rect(const Screen& s);
 // Output pixels per window point (above 1 on high-density displays).

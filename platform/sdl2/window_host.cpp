@@ -198,6 +198,9 @@ public:
             if (graphics && !placed_) {
                 place();
                 shown_at_ = Clock::now();
+                if (options_.fullscreen) {
+                    toggle_fullscreen(screen_, window_manager_runs(screen_.window));
+                }
             }
         }
         if (graphics) {
@@ -330,7 +333,7 @@ private:
                 break;
             case KeyRole::ToggleFullscreen:
                 if (e.key.repeat == 0) {
-                    toggle_fullscreen(screen_);
+                    toggle_fullscreen(screen_, window_manager_runs(screen_.window));
                     redraw_pending_ = true;
                 }
                 break;

@@ -3,6 +3,7 @@
 #include "platform/sdl2/x11_guard.h"
 
 #include <SDL2/SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <dlfcn.h>
@@ -75,6 +76,43 @@ void guard_x11_display(SDL_Window* window) {
 
 bool x11_display_lost() {
     return g_lost;
+}
+
+bool window_manager_runs(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) ||
+        info.subsystem != SDL_SYSWM_X11) {
+        return true;
+    }
+    using InternAtom = Atom (*)(Display*, const char*, Bool);
+    using GetProperty = int (*)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*,
+                                unsigned long*, unsigned long*, unsigned char**);
+    using Free = int (*)(void*);
+    const auto intern_atom = xlib<InternAtom>("XInternAtom");
+    const auto get_property = xlib<GetProperty>("XGetWindowProperty");
+    const auto free = xlib<Free>("XFree");
+    if (intern_atom == nullptr || get_property == nullptr || free == nullptr) {
+        return true;
+    }
+    // A window manager that follows the extended hints names its check window on the root.
+    Display* display = info.info.x11.display;
+    const Atom check = intern_atom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) {
+        return false;
+    }
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const bool found = get_property(display, DefaultRootWindow(display), check, 0, 1, False,
+                                    XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+                       count == 1;
+    if (data != nullptr) {
+        free(data);
+    }
+    return found;
 }
 
 }  // namespace pc

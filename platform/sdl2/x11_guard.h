@@ -17,5 +17,7 @@ bool guard_x11_errors();
 void guard_x11_display(SDL_Window* window);
 // True once the X server has gone away.
 bool x11_display_lost();
+// False when the window is on an X display that no window manager runs on (true elsewhere).
+bool window_manager_runs(SDL_Window* window);
 
 }  // namespace pc
