@@ -189,6 +189,9 @@
         recording: () => (program._zfdk_recording ? program.UTF8ToString(program._zfdk_recording())
                                                   : ""),
         picture: () => {
+            if (!program._zfdk_picture) {
+                return null;  // the program has not started yet
+            }
             const at = program._zfdk_picture();
             return {indices: program.HEAPU8.slice(at, at + W * H),
                     palette: program.HEAPU8.slice(at + W * H, at + W * H + 768)};
