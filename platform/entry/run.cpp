@@ -45,18 +45,28 @@ struct Options {
     bool no_aspect = false;
 };
 
-// The recording: each event is on disk as soon as it happens, so a hard stop loses nothing.
-// The first write that fails ends the writing and is reported when the program ends.
-struct Recording {
+// A text file written line by line (the recording, the frame hashes): each line is on disk as
+// soon as it is written, so a hard stop loses nothing. The first write that fails ends the
+// writing and is reported when the program ends.
+struct LineFile {
     std::string path;
     std::FILE* file = nullptr;
     std::string error;
 
-    void write(const InputEvent& event) {
+    // Opens `name` for writing; false with the reason.
+    bool open(const std::string& name) {
+        path = name;
+        file = std::fopen(name.c_str(), "wb");
+        if (file == nullptr) {
+            error = path + ": cannot write: " + std::strerror(errno);
+        }
+        return file != nullptr;
+    }
+    void write(const std::string& line) {
         if (file == nullptr || !error.empty()) {
             return;
         }
-        if (std::fprintf(file, "%s\n", format_input(event).c_str()) < 0 || std::fflush(file) != 0) {
+        if (std::fprintf(file, "%s\n", line.c_str()) < 0 || std::fflush(file) != 0) {
             error = path + ": cannot write: " + std::strerror(errno);
         }
     }
@@ -68,7 +78,7 @@ struct Recording {
         file = nullptr;
         return error.empty();
     }
-    ~Recording() {
+    ~LineFile() {
         close();
     }
 };
@@ -123,24 +133,14 @@ bool log_frame_times(const std::string& path, std::string& error) {
 }
 
 // One line per shown picture: its number, as in the --frames names, and its fingerprint.
-bool write_frame_hashes(const std::string& path, std::string& error) {
-    std::shared_ptr<std::FILE> file(std::fopen(path.c_str(), "wb"), [](std::FILE* f) {
-        if (f != nullptr) {
-            std::fclose(f);
-        }
-    });
-    if (!file) {
-        error = path + ": cannot write: " + std::strerror(errno);
-        return false;
-    }
+void write_frame_hashes(LineFile& hashes) {
     auto count = std::make_shared<unsigned>(0);
-    // Flushed line by line, so a run that is stopped hard still leaves every line it showed.
-    add_show_listener([file, count](const Machine& m) {
-        std::fprintf(file.get(), "%06u %016llx\n", ++*count,
-                     static_cast<unsigned long long>(picture_hash(m)));
-        std::fflush(file.get());
+    add_show_listener([&hashes, count](const Machine& m) {
+        char line[40];
+        std::snprintf(line, sizeof line, "%06u %016llx", ++*count,
+                      static_cast<unsigned long long>(picture_hash(m)));
+        hashes.write(line);
     });
-    return true;
 }
 
 }  // namespace
@@ -191,13 +191,9 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
     if (!o.input.empty() && !load_script(o.input, script, error)) {
         return fail(error, kBadUsage);
     }
-    Recording recording;
-    recording.path = o.record;
-    if (!o.record.empty()) {
-        recording.file = std::fopen(o.record.c_str(), "wb");
-        if (recording.file == nullptr) {
-            return fail(o.record + ": cannot write: " + std::strerror(errno), kFailure);
-        }
+    LineFile recording;
+    if (!o.record.empty() && !recording.open(o.record)) {
+        return fail(recording.error, kFailure);
     }
 #ifdef ZFDK_CAPTURE
     if (!o.frames.empty() && !capture_frames_to(o.frames, error)) {
@@ -215,8 +211,12 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
         }
     }
 #endif
-    if (!o.hashes.empty() && !write_frame_hashes(o.hashes, error)) {
-        return fail(error, kFailure);
+    LineFile hashes;
+    if (!o.hashes.empty()) {
+        if (!hashes.open(o.hashes)) {
+            return fail(hashes.error, kFailure);
+        }
+        write_frame_hashes(hashes);
     }
 
     std::unique_ptr<Host> window;
@@ -248,7 +248,8 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
 #endif
     }
     if (recording.file != nullptr) {
-        set_recorder([&recording](const InputEvent& event) { recording.write(event); });
+        set_recorder(
+            [&recording](const InputEvent& event) { recording.write(format_input(event)); });
     }
 
     if (const char* log = std::getenv("ZFDK_FRAME_LOG"); log != nullptr && *log != '\0') {
@@ -276,6 +277,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
     const bool captured = true;
 #endif
     const bool written[] = {captured, recording.close() || report(recording.error),
+                            hashes.close() || report(hashes.error),
                             console_written(error) || report(error)};
     set_host(headless_host());
     for (const bool ok : written) {

@@ -117,6 +117,9 @@ TEST(WriteErrors, EachNamesTheFileAndTheReason) {
          dir.file("big.gif") + ": cannot write: File too large"},
         {limited + " --record-input " + dir.file("rec.input"),
          dir.file("rec.input") + ": cannot write: File too large"},
+        {"trap '' XFSZ; ulimit -f 1; $BUILD/game/zfdk --headless --input " + demo +
+             " --frame-hashes " + dir.file("hashes.txt"),
+         dir.file("hashes.txt") + ": cannot write: File too large"},
         {"trap '' XFSZ; ulimit -f 1; $BUILD/game/zfdk --headless --input " + demo + " --frames " +
              dir.file("frames"),
          ".png: cannot write: File too large"},
