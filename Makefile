@@ -82,6 +82,7 @@ windows:
 	@bash tools/windows/build-deps.sh $(WINBUILD)
 	@test -f $(WINBUILD)/build.ninja || cmake -S . -B $(WINBUILD) -G Ninja \
 		-DCMAKE_TOOLCHAIN_FILE=tools/windows/toolchain.cmake -DZFDK_DEPS=$(abspath $(WINBUILD))/deps
+	@WINEPREFIX=$(WINEPREFIX) bash -c 'source tools/windows/wine.bash'
 	WINEPREFIX=$(WINEPREFIX) WINEDEBUG=-all cmake --build $(WINBUILD) -j $(JOBS)
 	cd $(WINBUILD) && cpack -G ZIP >/dev/null && ls $(CURDIR)/$(WINBUILD)/zfdk-*-win64.zip
 

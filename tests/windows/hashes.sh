@@ -5,7 +5,7 @@
 # zfdk-draw writes the same PNG file.
 #   tests/windows/hashes.sh NATIVE_BUILD WINDOWS_BUILD
 set -euo pipefail
-source "$(dirname "$(realpath "$0")")/wine.bash"
+source "$(dirname "$(realpath "$0")")/../../tools/windows/wine.bash"
 native=$(realpath "$1")
 windows=$(realpath "$2")
 root=$(realpath "$(dirname "$0")/../..")

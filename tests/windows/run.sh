@@ -4,7 +4,7 @@
 #   tests/windows/run.sh NATIVE_BUILD WINDOWS_BUILD
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
-source "$here/wine.bash"
+source "$here/../../tools/windows/wine.bash"
 ctest --test-dir "$2" --output-on-failure -j "$(nproc)"
 bash "$here/hashes.sh" "$1" "$2"
 bash "$here/session.sh" "$1" "$2"

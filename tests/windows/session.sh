@@ -11,7 +11,7 @@ windows=$(realpath "$2")
 if [ "${ZFDK_IN_XVFB:-}" != 1 ]; then
     ZFDK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
-source "$(dirname "$(realpath "$0")")/wine.bash"
+source "$(dirname "$(realpath "$0")")/../../tools/windows/wine.bash"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"

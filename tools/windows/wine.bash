@@ -1,5 +1,5 @@
-# Shared by the Windows tests: wine quiet and in a prefix of its own (a fresh one under /tmp
-# unless WINEPREFIX names one), created once before the first program runs.
+# Wine for the Windows build and its tests: quiet, and in a prefix of its own (a fresh one under
+# /tmp unless WINEPREFIX names one), created once before the first program runs.
 export WINEDEBUG=-all
 if [ -z "${WINEPREFIX:-}" ]; then
     export WINEPREFIX=/tmp/zfdk-wine-$(id -u)
