@@ -3,6 +3,8 @@
 # title picture, CPU use while waiting at the title and while playing, and the frame period
 # (median and 99th percentile) while the pointer moves and the button is held.
 #   bench/window_timing.sh [BUILD_DIR] [PLAY_SECONDS]
+# ZFDK_TIMING_PROGRAM runs another command instead of BUILD_DIR/game/zfdk, e.g. "wine
+# build-win/zfdk.exe"; the CPU of any wineserver counts with the program's then.
 set -euo pipefail
 build=${1:-build}
 play=${2:-20}
@@ -10,7 +12,7 @@ if [ "${ZFDK_TIMING_XVFB:-}" != 1 ]; then
     # Run this script again inside its own X server, where the window lives.
     ZFDK_TIMING_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$build" "$play"
 fi
-zfdk=$(realpath "$build/game/zfdk")
+zfdk=${ZFDK_TIMING_PROGRAM:-$(realpath "$build/game/zfdk")}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -18,12 +20,17 @@ measure() {
     local log=$work/frames.log
     local t0 pid wid
     t0=$(date +%s%6N)
-    ZFDK_FRAME_LOG=$log "$zfdk" ${ZFDK_ARGS:-} >/dev/null 2>"$work/err" &
+    # shellcheck disable=SC2086
+    ZFDK_FRAME_LOG=$log $zfdk ${ZFDK_ARGS:-} >/dev/null 2>"$work/err" &
     pid=$!
     until [ -s "$log" ]; do sleep 0.01; done
     local title_us=$(( $(head -1 "$log" | cut -d' ' -f2) - t0 ))
 
-    ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+    ticks() {
+        local p servers
+        servers=$(pgrep -x wineserver || true)
+        for p in $pid $servers; do cat "/proc/$p/stat"; done | awk '{t += $14 + $15} END {print t}'
+    }
     local hz; hz=$(getconf CLK_TCK)
     sleep 1
     local a b
