@@ -67,10 +67,12 @@ TEST(StartErrors, MissingDisplaySaysWhyAndSuggestsHeadless) {
          "cannot open the display :97: no X server listens there (/tmp/.X11-unix/X97: No such "
          "file or directory)"},
     };
+    // D-Bus, started with SDL's video, keeps memory until exit: not ours to report.
     for (const auto& c : cases) {
         for (const char* program : {"game/zfdk", "tools/zfdk-showcase"}) {
-            const auto o = zfdk_test::run_line(
-                dir, std::string("env -u SDL_VIDEODRIVER ") + c.env + " $BUILD/" + program);
+            const auto o =
+                zfdk_test::run_line(dir, std::string("env -u SDL_VIDEODRIVER ") + c.env +
+                                             " ASAN_OPTIONS=detect_leaks=0 $BUILD/" + program);
             EXPECT_EQ(o.status, 1) << c.env;
             EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
             EXPECT_NE(o.err.find("; run with --headless\n"), std::string::npos) << o.err;
