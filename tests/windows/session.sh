@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows window under wine in its own X server, played with xdotool as a person would: the
-# title (window name and icon), a key past the title screen, the pointer where the first figure
-# will fly with the button held, Print Screen, a key to end, the result screen, and exit 0 with
-# the credits. The recording must replay in the native build to the very same pictures, and the
-# result screen must show the hit.
+# title (window name and icon), Alt+Enter there and back, a key past the title screen, the
+# pointer where the first figure will fly with the button held, Print Screen, a key to end, the
+# result screen, and exit 0 with the credits. The recording must replay in the native build to
+# the very same pictures, and the result screen must show the hit. Then Alt+F4 in a second game
+# ends it at once, with the credits.
 #   tests/windows/session.sh NATIVE_BUILD WINDOWS_BUILD
 set -euo pipefail
 native=$(realpath "$1")
@@ -41,6 +42,15 @@ xprop -id "$wid" _NET_WM_ICON | grep -q "Icon (48 x 48)" || fail "the window has
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 [ "$WIDTH x $HEIGHT" = "640 x 400" ] || fail "window is $WIDTH x $HEIGHT, not 640 x 400"
+# Alt+Enter covers the screen, and again gives the window back.
+xdotool key --window "$wid" alt+Return
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+[ "$WIDTH x $HEIGHT" = "1280 x 1024" ] || fail "fullscreen is $WIDTH x $HEIGHT, not 1280 x 1024"
+xdotool key --window "$wid" alt+Return
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+[ "$WIDTH x $HEIGHT" = "640 x 400" ] || fail "after fullscreen the window is $WIDTH x $HEIGHT"
 xdotool key --window "$wid" space
 sleep 0.5
 # Square pixels at scale 2: picture pixel (px, py) covers window pixels 2px, 2px + 1.
@@ -72,6 +82,25 @@ frames=$((pictures - 2))  # the title and the result screen besides the frames
     fail "the recording does not replay natively"
 diff -r window replay >/dev/null || fail "the native replay's pictures differ from the window's"
 cmp -s stdout.txt replay.txt || fail "the native replay's output differs"
+
+# Closing the window in the middle of a game ends it at once, credits printed.
+wine "$windows/zfdk.exe" --scale 1 >closed.txt 2>&1 &
+pid=$!
+wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^ZFDK$' | head -1) ||
+    fail "the second window did not appear"
+sleep 0.5
+xdotool key --window "$wid" space
+sleep 0.5
+xdotool key --window "$wid" alt+F4
+for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the game still runs 5 s after Alt+F4"
+status=0
+wait "$pid" || status=$?
+[ "$status" = 0 ] || fail "closing the window gave exit status $status"
+grep -q "Programmiert von" closed.txt || fail "no credits after closing the window"
 
 launches=$(( (frames - 1) / 25 + 1 ))
 last=window/$(ls window | tail -1)
