@@ -16,7 +16,7 @@ declare -A groups=(
     [package]="dpkg-dev lintian file fakeroot"
     [web]="emscripten nodejs npm chromium"
     [windows]="cmake ninja-build libcli11-dev libgtest-dev g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-              wine wine64 dpkg-dev xz-utils zip xvfb xdotool xauth"
+              wine wine64 dpkg-dev xz-utils zip xvfb xdotool xauth x11-utils"
 )
 
 wanted=("$@")
