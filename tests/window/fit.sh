@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Windows that would not fit a small screen (1024 x 768): under openbox, --scale 7 opens at the
 # largest scale whose window and frame fit, says so in one line, and the frame lies wholly on
-# the screen; without a window manager the default scale fits as well.
+# the screen; without a window manager the default scale fits as well. Every window carries the
+# game's icon.
 #   tests/window/fit.sh BUILD_DIR
 set -euo pipefail
 screen=1024x768
@@ -30,8 +31,22 @@ wid=$(xdotool search --sync --onlyvisible --name ZFDK | head -1)
 sleep 0.5
 check_on_screen "no window manager, default scale"
 [ "$WIDTH x $HEIGHT" = "960 x 720" ] || fail "the default scale is not 3: $WIDTH x $HEIGHT"
+xprop -id "$wid" _NET_WM_ICON | grep -q "Icon (48 x 48)" || fail "the game's window has no icon"
 kill "$pid"
 wait "$pid" || true
+
+# The showcase's window is titled after it; it carries the game's icon too.
+"$build/tools/zfdk-showcase" >/dev/null 2>&1 &
+showcase=$!
+for _ in $(seq 200); do
+    shown=$(xdotool search --onlyvisible --name "^ZFDK Showcase$" 2>/dev/null | head -1) || true
+    [ -n "$shown" ] && break
+    sleep 0.05
+done
+[ -n "$shown" ] || fail "no window titled ZFDK Showcase"
+xprop -id "$shown" _NET_WM_ICON | grep -q "Icon (48 x 48)" || fail "the showcase has no icon"
+kill "$showcase"
+wait "$showcase" || true
 
 start_openbox
 "$build/game/zfdk" --scale 7 >stdout.txt 2>stderr.txt &
