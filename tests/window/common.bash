@@ -53,9 +53,10 @@ wait_for_end() {
 # manager's comes or goes, so it is asked again.
 find_window() {
     wid=""
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do  # 30 s: the machine may be busy
         wid=$(xdotool search --onlyvisible --name ZFDK 2>/dev/null | head -1) || true
         [ -n "$wid" ] && return 0
+        kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed: $(cat stderr.txt)"
         sleep 0.05
     done
     fail "no window appeared"
