@@ -22,6 +22,21 @@ fail() {
     exit 1
 }
 
+# The game's window once it is shown (wine may take a while to start on a busy machine).
+find_window() {
+    local id
+    for _ in $(seq 600); do
+        id=$(xdotool search --onlyvisible --name '^ZFDK$' 2>/dev/null | head -1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        kill -0 "$pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
 # The first figure's hit point after n moves: its launch draws from the unseeded runtime
 # generator (speed, angle, x) and its ballistic path.
 s=1
@@ -36,8 +51,7 @@ read -r tx ty < <(awk -v v="$v" -v a="$alpha" -v x0="$x0" -v n="$n" 'BEGIN {
 wine "$windows/zfdk.exe" --scale 2 --no-aspect --record-input rec.input --frames window \
     >stdout.txt 2>stderr.txt &
 pid=$!
-wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^ZFDK$' | head -1) ||
-    fail "no window named ZFDK appeared"
+wid=$(find_window) || fail "no window named ZFDK appeared: $(cat stderr.txt)"
 xprop -id "$wid" _NET_WM_ICON | grep -q "Icon (48 x 48)" || fail "the window has no 48 x 48 icon"
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$wid")"
@@ -86,8 +100,7 @@ cmp -s stdout.txt replay.txt || fail "the native replay's output differs"
 # Closing the window in the middle of a game ends it at once, credits printed.
 wine "$windows/zfdk.exe" --scale 1 >closed.txt 2>&1 &
 pid=$!
-wid=$(timeout 60 xdotool search --sync --onlyvisible --name '^ZFDK$' | head -1) ||
-    fail "the second window did not appear"
+wid=$(find_window) || fail "the second window did not appear: $(cat closed.txt)"
 sleep 0.5
 xdotool key --window "$wid" space
 sleep 0.5
