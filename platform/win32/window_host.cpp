@@ -24,7 +24,7 @@
 #include "platform/machine/machine.h"
 #include "platform/machine/pointer.h"
 #include "platform/view/changed_rows.h"
-#include "platform/view/screenshot.h"
+#include "platform/view/shown_picture.h"
 #include "platform/view/software_scaler.h"
 #include "platform/view/view_geometry.h"
 #include "platform/win32/key_map.h"
@@ -179,25 +179,10 @@ public:
         // A wait that follows counts from here, so presenting never lengthens a delay.
         presented_at_ = Clock::now();
         wait_follows_present_ = true;
-        compose_picture(m, composed_);
-        const bool everything = !presented_once_ || redraw_pending_ || m.dac != shown_dac_;
-        if (everything) {
-            mark_all_changed(changes_);
-            palette_argb(m.dac, colours_);
-        } else if (!find_changes(shown_, composed_, changes_)) {
-            return;
+        const ShownUpdate update = update_shown(shown_, m, redraw_pending_, argb_.data());
+        if (update != ShownUpdate::Nothing) {
+            draw(update == ShownUpdate::Everything ? nullptr : &shown_.changes);
         }
-        presented_once_ = true;
-        shown_ = composed_;
-        shown_dac_ = m.dac;
-        for (int y = 0; y < kScreenHeight; ++y) {
-            for_each_run(changes_[static_cast<size_t>(y)], [this, y](const ChangedColumns& c) {
-                const int at = y * kScreenWidth + c.first;
-                indices_to_argb(shown_.data() + at, colours_, argb_.data() + at,
-                                c.last - c.first + 1);
-            });
-        }
-        draw(everything ? nullptr : &changes_);
     }
 
     void sleep(uint32_t ms) override {
@@ -551,15 +536,8 @@ private:
     }
 
     void screenshot() {
-        if (!shown_window_) {
-            return;
-        }
-        std::string error;
-        const std::string name = save_screenshot(shown_, shown_dac_, error);
-        if (name.empty()) {
-            std::fprintf(stderr, "screenshot not saved: %s\n", error.c_str());
-        } else {
-            std::fprintf(stderr, "screenshot saved: %s\n", name.c_str());
+        if (shown_window_) {
+            screenshot_shown(shown_);
         }
     }
 
@@ -585,13 +563,8 @@ private:
     double last_draw_ms_ = 0.0;  // what the last draw cost, to keep redraws out of late sleeps
     std::deque<Queued> input_;   // the player's input, waiting to be taken in
     uint16_t buttons_ = 0;       // the buttons held, as the driver reports them
-    Picture shown_{};            // what the window shows, for screenshots
-    std::array<uint8_t, 768> shown_dac_{};
-    Picture composed_{};                   // the picture being presented
-    PictureChanges changes_{};             // where it differs from the one shown before
-    std::array<uint32_t, 256> colours_{};  // shown_dac_ as 32-bit colours
+    ShownPicture shown_;         // what the window shows and where the next picture differs
     std::array<uint32_t, kScreenWidth * kScreenHeight> argb_{};  // the picture to show
-    bool presented_once_ = false;
     double wait_carry_ms_ = 0.0;  // fraction of a millisecond not yet counted by a key wait
 };
 

@@ -57,14 +57,19 @@ sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 [ "$WIDTH x $HEIGHT" = "640 x 400" ] || fail "window is $WIDTH x $HEIGHT, not 640 x 400"
 # Alt+Enter covers the screen, and again gives the window back.
+# Wine resizes in its own time; a busy machine may take a few seconds.
+wait_for_size() {
+    for _ in $(seq 50); do
+        eval "$(xdotool getwindowgeometry --shell "$wid")"
+        [ "$WIDTH x $HEIGHT" = "$1" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
 xdotool key --window "$wid" alt+Return
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-[ "$WIDTH x $HEIGHT" = "1280 x 1024" ] || fail "fullscreen is $WIDTH x $HEIGHT, not 1280 x 1024"
+wait_for_size "1280 x 1024" || fail "fullscreen is $WIDTH x $HEIGHT, not 1280 x 1024"
 xdotool key --window "$wid" alt+Return
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-[ "$WIDTH x $HEIGHT" = "640 x 400" ] || fail "after fullscreen the window is $WIDTH x $HEIGHT"
+wait_for_size "640 x 400" || fail "after fullscreen the window is $WIDTH x $HEIGHT"
 xdotool key --window "$wid" space
 sleep 0.5
 # Square pixels at scale 2: picture pixel (px, py) covers window pixels 2px, 2px + 1.
