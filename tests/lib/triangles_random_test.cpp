@@ -14,6 +14,7 @@
 #include "graphic/line_walk.h"
 #include "platform/machine/machine.h"
 #include "platform/pc.h"
+#include "support/screen_test.h"
 
 namespace {
 
@@ -129,16 +130,8 @@ int env_count(const char* name, int fallback) {
     return v != nullptr ? std::atoi(v) : fallback;
 }
 
-class TrianglesRandom : public ::testing::Test {
+class TrianglesRandom : public zfdk_test::ScreenTest {
 protected:
-    void SetUp() override {
-        pc::reset_machine();
-        pc::bios_set_mode(pc::kGraphicsMode);
-    }
-    void TearDown() override {
-        pc::reset_machine();
-    }
-
     // Draws the triangle both ways over the same background; true when the windows agree.
     static ::testing::AssertionResult same_pixels(const std::array<Corner, 3>& t, uint16_t farbe,
                                                   int round) {
