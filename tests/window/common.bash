@@ -20,7 +20,7 @@ fail() {
 start_game() {
     "$build/game/zfdk" --scale 2 --no-aspect "$@" >stdout.txt 2>stderr.txt &
     pid=$!
-    wid=$(xdotool search --sync --onlyvisible --name ZFDK | head -1)
+    find_window
     sleep 0.3
     xdotool key --window "$wid" space
     sleep 0.3

@@ -27,7 +27,7 @@ check_on_screen() {
 
 "$build/game/zfdk" >stdout.txt 2>stderr.txt &
 pid=$!
-wid=$(xdotool search --sync --onlyvisible --name ZFDK | head -1)
+find_window
 sleep 0.5
 check_on_screen "no window manager, default scale"
 [ "$WIDTH x $HEIGHT" = "960 x 720" ] || fail "the default scale is not 3: $WIDTH x $HEIGHT"
@@ -51,7 +51,7 @@ wait "$showcase" || true
 start_openbox
 "$build/game/zfdk" --scale 7 >stdout.txt 2>stderr.txt &
 pid=$!
-wid=$(xdotool search --sync --onlyvisible --name ZFDK | head -1)
+find_window
 sleep 1.5
 check_on_screen "openbox, --scale 7"
 [ "$WIDTH" -le 960 ] || fail "--scale 7 opened $WIDTH wide"
