@@ -21,16 +21,14 @@
 #include "platform/sdl2/sdl_screen.h"
 #include "platform/sdl2/x11_guard.h"
 #include "platform/view/changed_rows.h"
+#include "platform/view/frame_pacing.h"
 #include "platform/view/shown_picture.h"
 
 namespace pc {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = PaceClock;
 using Millis = std::chrono::duration<double, std::milli>;
-
-// Longest block in a key wait, so a quit requested from outside SDL (Ctrl+C) is seen soon.
-constexpr int kWaitSliceMs = 50;
 
 uint16_t button_bit(uint8_t sdl_button) {
     switch (sdl_button) {
@@ -105,9 +103,7 @@ public:
         if (lost_) {
             return;
         }
-        // A wait that follows counts from here, so presenting never lengthens a delay.
-        presented_at_ = Clock::now();
-        wait_follows_present_ = true;
+        pacing_.presenting();
         // Only what changed since the last picture shown is converted and drawn; a new palette,
         // a pending redraw or the first picture redraw everything.
         const ShownUpdate update = update_shown(shown_, m, redraw_pending_, screen_.argb.data());
@@ -116,34 +112,23 @@ public:
         }
     }
 
+    // The wait is a plain sleep: SDL's waits for events wake the process several times in
+    // one, and a player's pointer would wake it on every move.
     void sleep(uint32_t ms) override {
-        const Clock::time_point start = wait_follows_present_ ? presented_at_ : Clock::now();
-        wait_follows_present_ = false;
-        const Clock::time_point deadline = start + std::chrono::milliseconds(ms);
-        while (!quit_requested()) {
-            const double left = Millis(deadline - Clock::now()).count();
-            if (left <= 0.0) {
-                break;
-            }
-            if (redraw_pending_ && left > last_draw_ms_ + 1.0) {
-                draw();  // only when it cannot make the sleep late
-                continue;
-            }
-            if (left < 1.0) {
-                // SDL waits in whole milliseconds; the last fraction is slept exactly.
-                std::this_thread::sleep_until(deadline);
-                pump(0);
-            } else {
-                pump(static_cast<int>(left));
-            }
-        }
+        pacing_.sleep(ms, PaceSteps{
+                              [] { return quit_requested(); },
+                              [this] { return redraw_pending_; },
+                              [this] { draw(); },
+                              [](Clock::time_point until) { std::this_thread::sleep_until(until); },
+                              [this] { pump(0); },
+                          });
     }
 
     uint32_t wait_for_input() override {
         if (!options_.live_input) {
             return 0;
         }
-        wait_follows_present_ = false;
+        pacing_.forget_present();
         const Clock::time_point start = Clock::now();
         pump(0);
         while (input_.empty() && !quit_requested()) {
@@ -191,7 +176,7 @@ public:
         if (graphics) {
             present(m);
         }
-        wait_follows_present_ = false;
+        pacing_.forget_present();
     }
 
 private:
@@ -384,9 +369,7 @@ private:
 
     // Draws everything, or only what depends on `changes`.
     void draw(const PictureChanges* changes = nullptr) {
-        const Clock::time_point start = Clock::now();
-        draw_screen(screen_, changes);
-        last_draw_ms_ = Millis(Clock::now() - start).count();
+        pacing_.draw([&] { draw_screen(screen_, changes); });
         redraw_pending_ = false;
     }
 
@@ -409,10 +392,8 @@ private:
     Clock::time_point shown_at_{};
     bool shown_window_ = false;
     bool pointer_hidden_ = false;
-    Clock::time_point presented_at_{};   // when the last present began
-    bool wait_follows_present_ = false;  // the next sleep is the wait that present began
-    bool redraw_pending_ = false;        // exposed or resized since the last draw
-    double last_draw_ms_ = 0.0;    // what the last draw cost, to keep redraws out of late sleeps
+    FramePacing pacing_;
+    bool redraw_pending_ = false;  // exposed or resized since the last draw
     std::deque<SDL_Event> input_;  // the player's input, waiting to be taken in
     uint16_t buttons_ = 0;         // the buttons held, as the driver reports them
     ShownPicture shown_;           // what the window shows and where the next picture differs

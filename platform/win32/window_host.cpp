@@ -24,6 +24,7 @@
 #include "platform/machine/machine.h"
 #include "platform/machine/pointer.h"
 #include "platform/view/changed_rows.h"
+#include "platform/view/frame_pacing.h"
 #include "platform/view/shown_picture.h"
 #include "platform/view/software_scaler.h"
 #include "platform/view/view_geometry.h"
@@ -32,12 +33,10 @@
 namespace pc {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = PaceClock;
 using Millis = std::chrono::duration<double, std::milli>;
 
 constexpr const char* kClassName = "zfdk-window";
-// Longest block in a key wait, so a quit asked for from the console (Ctrl+C) is seen soon.
-constexpr DWORD kWaitSliceMs = 50;
 
 // The one window of the program, for the console's Ctrl+C handler.
 HWND g_window = nullptr;
@@ -176,9 +175,7 @@ public:
     }
 
     void present(const Machine& m) override {
-        // A wait that follows counts from here, so presenting never lengthens a delay.
-        presented_at_ = Clock::now();
-        wait_follows_present_ = true;
+        pacing_.presenting();
         const ShownUpdate update = update_shown(shown_, m, redraw_pending_, argb_.data());
         if (update != ShownUpdate::Nothing) {
             draw(update == ShownUpdate::Everything ? nullptr : &shown_.changes);
@@ -186,34 +183,20 @@ public:
     }
 
     void sleep(uint32_t ms) override {
-        const Clock::time_point start = wait_follows_present_ ? presented_at_ : Clock::now();
-        wait_follows_present_ = false;
-        const Clock::time_point deadline = start + std::chrono::milliseconds(ms);
-        while (!quit_requested()) {
-            pump();
-            const double left = Millis(deadline - Clock::now()).count();
-            if (left <= 0.0) {
-                break;
-            }
-            if (redraw_pending_ && left > last_draw_ms_ + 1.0) {
-                draw();  // only when it cannot make the sleep late
-                continue;
-            }
-            if (left < 1.0) {
-                // The waits below count whole milliseconds; the last fraction is slept exactly.
-                std::this_thread::sleep_until(deadline);
-            } else {
-                ::MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left),
-                                            QS_ALLINPUT);
-            }
-        }
+        pacing_.sleep(ms, PaceSteps{
+                              [] { return quit_requested(); },
+                              [this] { return redraw_pending_; },
+                              [this] { draw(); },
+                              [](Clock::time_point until) { wait_until(until); },
+                              [this] { pump(); },
+                          });
     }
 
     uint32_t wait_for_input() override {
         if (!options_.live_input) {
             return 0;
         }
-        wait_follows_present_ = false;
+        pacing_.forget_present();
         const Clock::time_point start = Clock::now();
         pump();
         while (input_.empty() && !quit_requested()) {
@@ -246,7 +229,7 @@ public:
         if (graphics) {
             present(m);
         }
-        wait_follows_present_ = false;
+        pacing_.forget_present();
     }
 
 private:
@@ -257,6 +240,18 @@ private:
         double fy = 0.0;
         InputEvent event;
     };
+
+    // Waits until `until`, or less when a message arrives. Windows waits count whole
+    // milliseconds; the last fraction is slept exactly.
+    static void wait_until(Clock::time_point until) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left < 1) {
+            std::this_thread::sleep_until(until);
+        } else {
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left), QS_ALLINPUT);
+        }
+    }
 
     static LRESULT CALLBACK procedure(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         if (msg == WM_NCCREATE) {
@@ -488,27 +483,28 @@ private:
 
     // Draws everything, or only what depends on `changes`, and shows it.
     void draw(const PictureChanges* changes = nullptr) {
-        const Clock::time_point start = Clock::now();
         redraw_pending_ = false;
         if (frame_pixels_ == nullptr) {
             return;
         }
-        const ViewRect r = picture_rect();
-        HDC dc = ::GetDC(window_);
-        if (changes != nullptr && drawn_) {
-            scaler_.draw_changes(argb_.data(), r, frame_pixels_, frame_w_ * 4, *changes, updated_);
-            ::GdiFlush();
-            for (const ViewRect& u : updated_) {
-                ::BitBlt(dc, u.x, u.y, u.w, u.h, frame_dc_, u.x, u.y, SRCCOPY);
+        pacing_.draw([&] {
+            const ViewRect r = picture_rect();
+            HDC dc = ::GetDC(window_);
+            if (changes != nullptr && drawn_) {
+                scaler_.draw_changes(argb_.data(), r, frame_pixels_, frame_w_ * 4, *changes,
+                                     updated_);
+                ::GdiFlush();
+                for (const ViewRect& u : updated_) {
+                    ::BitBlt(dc, u.x, u.y, u.w, u.h, frame_dc_, u.x, u.y, SRCCOPY);
+                }
+            } else {
+                scaler_.draw(argb_.data(), r, frame_pixels_, frame_w_ * 4);
+                ::GdiFlush();
+                ::BitBlt(dc, 0, 0, frame_w_, frame_h_, frame_dc_, 0, 0, SRCCOPY);
+                drawn_ = true;
             }
-        } else {
-            scaler_.draw(argb_.data(), r, frame_pixels_, frame_w_ * 4);
-            ::GdiFlush();
-            ::BitBlt(dc, 0, 0, frame_w_, frame_h_, frame_dc_, 0, 0, SRCCOPY);
-            drawn_ = true;
-        }
-        ::ReleaseDC(window_, dc);
-        last_draw_ms_ = Millis(Clock::now() - start).count();
+            ::ReleaseDC(window_, dc);
+        });
     }
 
     // Between a framed window and a borderless one over the whole monitor.
@@ -557,13 +553,11 @@ private:
     bool drawn_ = false;  // the frame holds a whole draw of the current picture rectangle
     SoftwareScaler scaler_;
     std::vector<ViewRect> updated_;
-    Clock::time_point presented_at_{};   // when the last present began
-    bool wait_follows_present_ = false;  // the next sleep is the wait that present began
-    bool redraw_pending_ = false;        // resized or toggled since the last draw
-    double last_draw_ms_ = 0.0;  // what the last draw cost, to keep redraws out of late sleeps
-    std::deque<Queued> input_;   // the player's input, waiting to be taken in
-    uint16_t buttons_ = 0;       // the buttons held, as the driver reports them
-    ShownPicture shown_;         // what the window shows and where the next picture differs
+    FramePacing pacing_;
+    bool redraw_pending_ = false;  // resized or toggled since the last draw
+    std::deque<Queued> input_;     // the player's input, waiting to be taken in
+    uint16_t buttons_ = 0;         // the buttons held, as the driver reports them
+    ShownPicture shown_;           // what the window shows and where the next picture differs
     std::array<uint32_t, kScreenWidth * kScreenHeight> argb_{};  // the picture to show
     double wait_carry_ms_ = 0.0;  // fraction of a millisecond not yet counted by a key wait
 };
