@@ -13,10 +13,11 @@ namespace {
 using pc::PaceClock;
 using namespace std::chrono_literals;
 
-// A host that records what the pacing asked of it; its wait sleeps as asked, or returns at once
-// for the first `early_returns` waits, as a wait woken by a message does.
+// A host that records what the pacing asked of it; its wait sleeps to the time asked, or returns
+// at once for the first `early_returns` waits, as a wait woken by a message does.
 struct FakeHost {
-    std::vector<PaceClock::time_point> waits;
+    std::vector<PaceClock::time_point> waits;      // the times each wait was asked to last until
+    std::vector<PaceClock::time_point> waited_at;  // and when it was asked
     int events_handled = 0;
     int redraws = 0;
     bool redraw_pending = false;
@@ -34,10 +35,14 @@ struct FakeHost {
             },
             [this](PaceClock::time_point until) {
                 waits.push_back(until);
+                waited_at.push_back(PaceClock::now());
                 if (early_returns > 0) {
                     --early_returns;
                 } else {
-                    std::this_thread::sleep_until(until);
+                    // Some systems' sleeps end early by a fraction of a millisecond.
+                    while (PaceClock::now() < until) {
+                        std::this_thread::sleep_until(until);
+                    }
                 }
             },
             [this] { ++events_handled; },
@@ -79,8 +84,11 @@ TEST(FramePacing, ALongDelayLooksAtEventsBetweenSlices) {
     host.pacing.sleep(3 * pc::kWaitSliceMs + 10, host.steps());
     const PaceClock::time_point deadline =
         start + std::chrono::milliseconds(3 * pc::kWaitSliceMs + 10);
-    ASSERT_GE(host.waits.size(), 4u) << "no wait is longer than a slice";
-    EXPECT_GE(host.waits.back(), deadline);
+    ASSERT_FALSE(host.waits.empty());
+    for (size_t i = 0; i < host.waits.size(); ++i) {
+        EXPECT_LE(host.waits[i] - host.waited_at[i], std::chrono::milliseconds(pc::kWaitSliceMs))
+            << "wait " << i << " is longer than a slice";
+    }
     EXPECT_EQ(host.events_handled, static_cast<int>(host.waits.size()) - 1);
     EXPECT_GE(PaceClock::now(), deadline);
 }
