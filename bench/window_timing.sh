@@ -8,13 +8,12 @@
 set -euo pipefail
 build=${1:-build}
 play=${2:-20}
-if [ "${ZFDK_TIMING_XVFB:-}" != 1 ]; then
-    # Run this script again inside its own X server, where the window lives.
-    ZFDK_TIMING_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$build" "$play"
-fi
+# The window lives in an X server of this script's own.
+source "$(dirname "$(realpath "$0")")/../tests/support/xserver.bash"
+start_xserver 1920x1080
 zfdk=${ZFDK_TIMING_PROGRAM:-$(realpath "$build/game/zfdk")}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+on_exit 'rm -rf "$work"'
 
 measure() {
     local log=$work/frames.log

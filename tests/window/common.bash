@@ -4,13 +4,12 @@
 #   source common.bash "$@"; start_game OPTIONS...
 build=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
-if [ "${ZFDK_IN_XVFB:-}" != 1 ]; then
-    ZFDK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 ${screen:-1280x1024}x24" "$0" "$@"
-fi
+source "$here/../support/xserver.bash"
 export ASAN_OPTIONS=detect_leaks=0  # the X and D-Bus libraries keep memory until exit
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+on_exit 'rm -rf "$work"'
 cd "$work"
+start_xserver "${screen:-1280x1024}"
 
 fail() {
     echo "FAIL: $*"

@@ -5,9 +5,10 @@
 #   tests/window/lost_display.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
+source "$(dirname "$(realpath "$0")")/../support/xserver.bash"
 export ASAN_OPTIONS=detect_leaks=0
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+on_exit 'rm -rf "$work"'
 cd "$work"
 
 fail() {
@@ -21,11 +22,7 @@ now_ms() {
 
 for wm in none openbox; do
     rm -rf window replay rec.input
-    Xvfb -displayfd 4 -screen 0 1280x1024x24 -nolisten tcp 4>display.txt 2>/dev/null &
-    server=$!
-    disown "$server"  # its end by the kill below is the point, not news
-    for _ in $(seq 100); do [ -s display.txt ] && break; sleep 0.05; done
-    export DISPLAY=":$(cat display.txt)"
+    start_xserver 1280x1024
     if [ "$wm" = openbox ]; then
         openbox --sm-disable >/dev/null 2>&1 &
         for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
@@ -40,7 +37,7 @@ for wm in none openbox; do
         sleep 0.2
     done
     killed=$(now_ms)
-    kill -KILL "$server"
+    kill -KILL "$xserver_pid"
     for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.01; done
     ended=$(now_ms)
     kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "$wm: the game runs on after the X server ended"; }

@@ -9,16 +9,16 @@
 set -euo pipefail
 native=$(realpath "$1")
 windows=$(realpath "$2")
-if [ "${ZFDK_IN_XVFB:-}" != 1 ]; then
-    ZFDK_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-source "$(dirname "$(realpath "$0")")/../../tools/windows/wine.bash"
+here=$(dirname "$(realpath "$0")")
+source "$here/../support/xserver.bash"
+work=$(mktemp -d)
+on_exit 'rm -rf "$work"'
+start_xserver 1280x1024
+source "$here/../../tools/windows/wine.bash"
 # A wine server left running by an earlier step belongs to another display (or none), and its
 # desktop would refuse our window: start this session with a server of its own.
 wineserver -k 2>/dev/null || true
 wineserver -w
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 cd "$work"
 
 fail() {

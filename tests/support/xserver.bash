@@ -1,0 +1,63 @@
+# An X server of the script's own for the window tests and benchmarks: Xvfb picks a free display
+# itself (so servers started side by side never race for one), takes local connections only, and
+# names its display only once it serves. It ends with the script, after the script's background
+# jobs, and before the steps given to on_exit (use on_exit instead of an EXIT trap).
+#   source tests/support/xserver.bash; start_xserver 1280x1024   # sets DISPLAY, xserver_pid
+
+xserver_pid=""
+xserver_dir=""
+exit_steps=()
+
+# Runs the command line $1 when the script ends.
+on_exit() {
+    exit_steps+=("$1")
+}
+
+run_exit_steps() {
+    local job step
+    for job in $(jobs -p); do  # the script's clients of the server
+        kill "$job" 2>/dev/null || true
+    done
+    stop_xserver
+    for step in "${exit_steps[@]}"; do
+        eval "$step" || true
+    done
+}
+trap run_exit_steps EXIT
+
+# Starts a server with one screen of $1 (WIDTHxHEIGHT, 24 bits deep), ending a running one first,
+# and waits until it serves.
+start_xserver() {
+    stop_xserver
+    xserver_dir=$(mktemp -d)
+    mkfifo "$xserver_dir/display"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp \
+        3>"$xserver_dir/display" </dev/null >/dev/null 2>"$xserver_dir/log" &
+    xserver_pid=$!
+    disown "$xserver_pid"  # a kill in the middle of a test is that test's business, not news
+    # Xvfb writes the display's number once it is ready for clients, or ends without it.
+    local number=""
+    read -r -t 60 number <"$xserver_dir/display" || true
+    if [ -z "$number" ] || ! kill -0 "$xserver_pid" 2>/dev/null; then
+        echo "FAIL: Xvfb did not start: $(cat "$xserver_dir/log")"
+        exit 1
+    fi
+    export DISPLAY=":$number"
+}
+
+# Ends the server and waits until it is gone and its display free again.
+stop_xserver() {
+    if [ -n "$xserver_pid" ]; then
+        kill "$xserver_pid" 2>/dev/null || true
+        for _ in $(seq 100); do
+            kill -0 "$xserver_pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill -KILL "$xserver_pid" 2>/dev/null || true
+        xserver_pid=""
+    fi
+    if [ -n "$xserver_dir" ]; then
+        rm -rf "$xserver_dir"
+        xserver_dir=""
+    fi
+}
