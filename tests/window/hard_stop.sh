@@ -29,9 +29,11 @@ last=$(tail -1 rec.input)
 status=0
 "$build/game/zfdk" --headless --input rec.input --frames replay >/dev/null 2>&1 || status=$?
 [ "$status" = 3 ] || fail "the replay ended with $status, not the idle stop"
-shown=$(ls window | wc -l)
+# The kill may land while a picture is being written; its temporary file is no picture.
+pictures=$(ls window | grep -v '\.tmp-')
+shown=$(echo "$pictures" | wc -l)
 [ "$shown" -gt 20 ] || fail "only $shown pictures before the kill"
-for f in $(ls window); do
+for f in $pictures; do
     cmp -s "window/$f" "replay/$f" || fail "picture $f differs in the replay"
 done
 echo "PASS: $shown pictures up to the kill replayed exactly; last event: $last"
