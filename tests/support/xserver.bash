@@ -5,6 +5,7 @@
 #   source tests/support/xserver.bash; start_xserver 1280x1024   # sets DISPLAY, xserver_pid
 
 xserver_pid=""
+xserver_start=""  # its start time: once it has ended, its process number may go to another
 xserver_dir=""
 exit_steps=()
 
@@ -15,7 +16,7 @@ on_exit() {
 
 run_exit_steps() {
     local job step
-    for job in $(jobs -p); do  # the script's clients of the server
+    for job in $(jobs -rp); do  # the script's clients of the server
         kill "$job" 2>/dev/null || true
     done
     stop_xserver
@@ -35,27 +36,36 @@ start_xserver() {
         3>"$xserver_dir/display" </dev/null >/dev/null 2>"$xserver_dir/log" &
     xserver_pid=$!
     disown "$xserver_pid"  # a kill in the middle of a test is that test's business, not news
+    xserver_start=$(cut -d' ' -f22 "/proc/$xserver_pid/stat" 2>/dev/null || true)
     # Xvfb writes the display's number once it is ready for clients, or ends without it.
     local number=""
     read -r -t 60 number <"$xserver_dir/display" || true
-    if [ -z "$number" ] || ! kill -0 "$xserver_pid" 2>/dev/null; then
-        echo "FAIL: Xvfb did not start: $(cat "$xserver_dir/log")"
+    if [ -z "$number" ] || ! xserver_running; then
+        echo "FAIL: Xvfb did not start: $(grep -v '^(EE) *$' "$xserver_dir/log" | tail -2)"
         exit 1
     fi
     export DISPLAY=":$number"
 }
 
+# True while the server started last runs.
+xserver_running() {
+    [ -n "$xserver_pid" ] &&
+        [ "$(cut -d' ' -f22 "/proc/$xserver_pid/stat" 2>/dev/null)" = "$xserver_start" ]
+}
+
 # Ends the server and waits until it is gone and its display free again.
 stop_xserver() {
-    if [ -n "$xserver_pid" ]; then
+    if xserver_running; then
         kill "$xserver_pid" 2>/dev/null || true
         for _ in $(seq 100); do
-            kill -0 "$xserver_pid" 2>/dev/null || break
+            xserver_running || break
             sleep 0.05
         done
-        kill -KILL "$xserver_pid" 2>/dev/null || true
-        xserver_pid=""
+        if xserver_running; then
+            kill -KILL "$xserver_pid" 2>/dev/null || true
+        fi
     fi
+    xserver_pid=""
     if [ -n "$xserver_dir" ]; then
         rm -rf "$xserver_dir"
         xserver_dir=""
