@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/capture/png_file.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -28,23 +29,18 @@ TEST(ScreenshotName, TakesTheFirstFreeNumber) {
     EXPECT_EQ(pc::next_screenshot_name([](const std::string&) { return true; }), "");
 }
 
+// Each test in a scratch folder of its own as the current folder: tests run side by side.
 class ScreenshotFile : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = fs::current_path();
-        dir_ = fs::temp_directory_path() /
-               ("zfdk_screenshot_test_" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::current_path(dir_);
+        fs::current_path(dir_.file("."));
     }
     void TearDown() override {
         fs::current_path(previous_);
-        fs::remove_all(dir_);
     }
+    zfdk_test::TempDir dir_;
     fs::path previous_;
-    fs::path dir_;
 };
 
 TEST_F(ScreenshotFile, SavesUnderTheNextFreeNameWithItsRegisters) {
@@ -81,7 +77,7 @@ TEST_F(ScreenshotFile, MissingFolderReportsWhy) {
 #endif
     fs::create_directory("gone");
     fs::current_path("gone");
-    fs::remove(dir_ / "gone");
+    fs::remove(dir_.file("gone"));
     pc::Picture picture{};
     std::array<uint8_t, 768> dac{};
     std::string error;
