@@ -85,6 +85,12 @@ exec_name=$(sed -n 's/^Exec=//p' "$desktop")
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 ls /usr/share/icons/hicolor/*/apps/"$icon.png" >/dev/null || fail "the menu entry's icon $icon is missing"
 
+# The installed README's links lead to installed files.
+doc=/usr/share/doc/zfdk
+for link in $(grep -o '](\([^):]*\))' "$doc/README.md" | sed 's/^](//; s/)$//' | sort -u); do
+    [ -e "$doc/$link" ] || fail "the installed README links to $link, which is not installed"
+done
+
 apt-get purge -y -qq zfdk libzfdk-dev >/dev/null
 installed=0
 while read -r path; do
