@@ -1,6 +1,6 @@
 # An X server of the script's own for the window tests and benchmarks: Xvfb picks a free display
-# itself (so servers started side by side never race for one), takes local connections only, and
-# names its display only once it serves. It ends with the script, after the script's background
+# itself (so servers started side by side never race for one), takes local connections only,
+# names its display only once it serves, and never resets between clients. It ends with the script, after the script's background
 # jobs, and before the steps given to on_exit (use on_exit instead of an EXIT trap).
 #   source tests/support/xserver.bash; start_xserver 1280x1024   # sets DISPLAY, xserver_pid
 
@@ -32,7 +32,9 @@ start_xserver() {
     stop_xserver
     xserver_dir=$(mktemp -d)
     mkfifo "$xserver_dir/display"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp \
+    # -noreset: a server that resets whenever its last client leaves drops or refuses clients
+    # connecting meanwhile, and tests start short-lived clients (xdotool) while the game starts.
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset \
         3>"$xserver_dir/display" </dev/null >/dev/null 2>"$xserver_dir/log" &
     xserver_pid=$!
     disown "$xserver_pid"  # a kill in the middle of a test is that test's business, not news
