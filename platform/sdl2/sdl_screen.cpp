@@ -1,7 +1,8 @@
 // Window, renderer and the two-stage scaling. A renderer without render targets shows the
 // picture with nearest neighbour straight into the letterbox instead. Where the renderer would
-// be SDL's software one or an OpenGL emulated on the processor, the window's own surface is
-// used and the same scaling is done by SoftwareScaler.
+// be SDL's software one or an OpenGL emulated on the processor, the same scaling is done by
+// SoftwareScaler into an X11 shared-memory image of our own, or elsewhere into the window's
+// own surface.
 #include "platform/sdl2/sdl_screen.h"
 
 #include <algorithm>
@@ -80,7 +81,55 @@ SDL_Surface* window_surface(const Screen& s) {
     return SDL_GetWindowSurface(s.window);
 }
 
+// Black outside the picture's place `r` in a 32-bit image of w x h.
+void fill_bars(uint32_t* pixels, int pitch, int w, int h, const ViewRect& r) {
+    auto* base = reinterpret_cast<uint8_t*>(pixels);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * pitch);
+        if (y < r.y || y >= r.y + r.h) {
+            std::fill(row, row + w, 0xFF000000u);
+        } else {
+            std::fill(row, row + r.x, 0xFF000000u);
+            std::fill(row + r.x + r.w, row + w, 0xFF000000u);
+        }
+    }
+}
+
+// False when the image cannot be had; the window's surface serves from then on.
+bool draw_in_x11_image(Screen& s, const PictureChanges* changes) {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSizeInPixels(s.window, &w, &h);
+    bool fresh = false;
+    if (!s.x11->prepare(w, h, fresh)) {
+        return false;
+    }
+    const ViewRect r = letterbox(w, h, s.aspect);
+    const bool same_place = r.x == s.drawn_rect.x && r.y == s.drawn_rect.y &&
+                            r.w == s.drawn_rect.w && r.h == s.drawn_rect.h;
+    if (changes != nullptr && !fresh && same_place) {
+        s.scaler.draw_changes(s.argb.data(), r, s.x11->pixels(), s.x11->pitch(), *changes,
+                              s.updated);
+        s.x11->show(s.updated);
+        return true;
+    }
+    s.drawn_rect = r;
+    fill_bars(s.x11->pixels(), s.x11->pitch(), w, h, r);
+    s.scaler.draw(s.argb.data(), r, s.x11->pixels(), s.x11->pitch());
+    s.updated.assign(1, ViewRect{0, 0, w, h});
+    s.x11->show(s.updated);
+    return true;
+}
+
 void draw_in_software(Screen& s, const PictureChanges* changes) {
+    if (s.x11 != nullptr) {
+        if (draw_in_x11_image(s, changes)) {
+            return;
+        }
+        s.x11.reset();
+        s.drawn_surface = nullptr;
+        changes = nullptr;
+    }
     SDL_Surface* surface = window_surface(s);
     if (surface == nullptr) {
         return;
@@ -166,6 +215,7 @@ bool open_screen(Screen& s, const WindowOptions& options, std::string& error) {
             return false;
         }
         s.software = true;
+        s.x11 = X11Image::open(s.window);
         return true;
     }
     if (s.renderer != nullptr) {
@@ -183,6 +233,7 @@ bool open_screen(Screen& s, const WindowOptions& options, std::string& error) {
 }
 
 void close_screen(Screen& s) {
+    s.x11.reset();
     if (s.sharp != nullptr) {
         SDL_DestroyTexture(s.sharp);
     }
@@ -301,7 +352,9 @@ void toggle_fullscreen(Screen& s, bool managed) {
 ViewRect screen_picture_rect(const Screen& s) {
     int w = 0;
     int h = 0;
-    if (s.software) {
+    if (s.software && s.x11 != nullptr) {
+        SDL_GetWindowSizeInPixels(s.window, &w, &h);
+    } else if (s.software) {
         SDL_Surface* surface = window_surface(s);
         w = surface != nullptr ? surface->w : 0;
         h = surface != nullptr ? surface->h : 0;

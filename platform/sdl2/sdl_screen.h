@@ -7,10 +7,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/machine/picture.h"
+#include "platform/sdl2/x11_image.h"
 #include "platform/view/changed_rows.h"
 #include "platform/view/software_scaler.h"
 #include "platform/view/view_geometry.h"
@@ -27,6 +29,7 @@ struct Screen {
     bool aspect = true;
     bool software = false;  // no graphics card: scaled on the processor into the surface
     SoftwareScaler scaler;
+    std::unique_ptr<X11Image> x11;         // on X11: the image the processor scales into
     bool unmanaged_full = false;           // covering the display with no window manager
     SDL_Rect windowed{};                   // the window's place before that
     std::vector<uint32_t> staging;         // the window's pixels when its format is not 0xRRGGBB
