@@ -163,7 +163,10 @@ void refresh_picture() {
 void wait_for_host_input() {
     Machine& m = g_machine;
     while (m.keys.empty() && !m.quitting) {
-        m.clock_ms += g_host->wait_for_input();
+        // At least a millisecond: input that was already waiting must not share its time with
+        // the calls before the wait, or its replay would take it in before the picture the
+        // wait showed.
+        m.clock_ms += std::max<uint32_t>(1, g_host->wait_for_input());
         g_run = CallRun{m.clock_ms, 0};  // the input of this moment is being taken in now
         g_host->take_in_pending();
     }

@@ -264,6 +264,7 @@ public:
     int presents = 0;
     int waits = 0;
     int key_after_waits = 3;
+    uint32_t wait_ms = 10;
 
     void take_in_pending() override {
         ++take_ins;
@@ -280,7 +281,7 @@ public:
     }
     uint32_t wait_for_input() override {
         ++waits;
-        return 10;
+        return wait_ms;
     }
     bool live() const override {
         return true;
@@ -310,6 +311,34 @@ TEST(Host, LiveKeyWaitCountsTheHostsTimeAndTakesInEachMomentOnce) {
     pc::delay(1);
     pc::kbhit();
     EXPECT_EQ(live.take_ins, 5);
+    pc::reset_machine();
+}
+
+// A key that is already there when the wait starts (no real millisecond passes) is stamped
+// after the picture the wait shows, so that its replay shows that picture too.
+TEST(Host, KeyTakenInByAWaitReplaysAfterThePictureTheWaitShowed) {
+    for (const uint32_t wait_ms : {0u, 10u}) {
+        pc::reset_machine();
+        CountingHost live;
+        live.key_after_waits = 1;
+        live.wait_ms = wait_ms;
+        pc::set_host(live);
+        pc::bios_set_mode(pc::kGraphicsMode);
+        std::vector<InputEvent> recorded;
+        pc::set_recorder([&recorded](const InputEvent& e) { recorded.push_back(e); });
+        int live_shown = 0;
+        pc::add_show_listener([&live_shown](const pc::Machine&) { ++live_shown; });
+        EXPECT_EQ(pc::getch(), 32);
+
+        pc::reset_machine();
+        pc::bios_set_mode(pc::kGraphicsMode);
+        pc::set_script(recorded);
+        int replay_shown = 0;
+        pc::add_show_listener([&replay_shown](const pc::Machine&) { ++replay_shown; });
+        EXPECT_EQ(pc::getch(), 32);
+        EXPECT_EQ(live_shown, 1) << "wait of " << wait_ms << " ms";
+        EXPECT_EQ(replay_shown, live_shown) << "wait of " << wait_ms << " ms";
+    }
     pc::reset_machine();
 }
 
