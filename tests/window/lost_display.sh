@@ -4,17 +4,7 @@
 # exit with status 1, and leave a recording that replays headless to the pictures it showed.
 #   tests/window/lost_display.sh BUILD_DIR
 set -euo pipefail
-build=$(realpath "$1")
-source "$(dirname "$(realpath "$0")")/../support/xserver.bash"
-export ASAN_OPTIONS=detect_leaks=0
-work=$(mktemp -d)
-on_exit 'rm -rf "$work"'
-cd "$work"
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+source "$(dirname "$(realpath "$0")")/common.bash" "$@"
 
 now_ms() {
     date +%s%3N
@@ -22,14 +12,13 @@ now_ms() {
 
 for wm in none openbox; do
     rm -rf window replay rec.input
-    start_xserver 1280x1024
     if [ "$wm" = openbox ]; then
-        openbox --sm-disable >/dev/null 2>&1 &
-        for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+        start_xserver 1280x1024  # a new one: the first was killed
+        start_openbox
     fi
     "$build/game/zfdk" --scale 2 --record-input rec.input --frames window >stdout.txt 2>stderr.txt &
     pid=$!
-    wid=$(xdotool search --sync --onlyvisible --name ZFDK | head -1)
+    find_window
     xdotool key --window "$wid" space
     eval "$(xdotool getwindowgeometry --shell "$wid")"
     for i in 1 2 3 4; do
