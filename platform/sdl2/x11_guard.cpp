@@ -1,20 +1,19 @@
-// Xlib is reached through the same shared library SDL loads, so the handlers set here are the
-// ones SDL's X11 driver sees; nothing links against Xlib.
+// The handlers are set through the Xlib SDL loads (x11_link.h), so they are the ones SDL's X11
+// driver sees.
 #include "platform/sdl2/x11_guard.h"
 
-#include <SDL2/SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
-#include <dlfcn.h>
 
 #include <atomic>
+
+#include "platform/sdl2/x11_link.h"
 
 namespace pc {
 namespace {
 
 std::atomic<bool> g_lost{false};
-void* g_xlib = nullptr;
 XErrorHandler g_default_error = nullptr;
 
 // A message to a window that is gone has nobody to reach: nothing is lost. Every other error
@@ -35,21 +34,13 @@ void on_io_exit(Display*, void*) {
     g_lost = true;  // returning lets the program run on to its orderly end
 }
 
-template <typename F>
-F xlib(const char* name) {
-    return g_xlib != nullptr ? reinterpret_cast<F>(dlsym(g_xlib, name)) : nullptr;
-}
-
 }  // namespace
 
 bool guard_x11_errors() {
-    if (g_xlib == nullptr) {
-        g_xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
-    }
     using SetError = XErrorHandler (*)(XErrorHandler);
     using SetIoError = XIOErrorHandler (*)(XIOErrorHandler);
-    const auto set_error = xlib<SetError>("XSetErrorHandler");
-    const auto set_io_error = xlib<SetIoError>("XSetIOErrorHandler");
+    const auto set_error = x11_function<SetError>(kXlib, "XSetErrorHandler");
+    const auto set_io_error = x11_function<SetIoError>(kXlib, "XSetIOErrorHandler");
     if (set_error == nullptr || set_io_error == nullptr) {
         return false;
     }
@@ -62,15 +53,15 @@ bool guard_x11_errors() {
 }
 
 void guard_x11_display(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) ||
-        info.subsystem != SDL_SYSWM_X11) {
+    Display* display = nullptr;
+    Window x_window = 0;
+    if (!x11_window_of(window, display, x_window)) {
         return;
     }
     using SetExit = void (*)(Display*, XIOErrorExitHandler, void*);
-    if (const auto set_exit = xlib<SetExit>("XSetIOErrorExitHandler"); set_exit != nullptr) {
-        set_exit(info.info.x11.display, on_io_exit, nullptr);
+    if (const auto set_exit = x11_function<SetExit>(kXlib, "XSetIOErrorExitHandler");
+        set_exit != nullptr) {
+        set_exit(display, on_io_exit, nullptr);
     }
 }
 
@@ -79,24 +70,22 @@ bool x11_display_lost() {
 }
 
 bool window_manager_runs(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) ||
-        info.subsystem != SDL_SYSWM_X11) {
+    Display* display = nullptr;
+    Window x_window = 0;
+    if (!x11_window_of(window, display, x_window)) {
         return true;
     }
     using InternAtom = Atom (*)(Display*, const char*, Bool);
     using GetProperty = int (*)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*,
                                 unsigned long*, unsigned long*, unsigned char**);
     using Free = int (*)(void*);
-    const auto intern_atom = xlib<InternAtom>("XInternAtom");
-    const auto get_property = xlib<GetProperty>("XGetWindowProperty");
-    const auto free = xlib<Free>("XFree");
+    const auto intern_atom = x11_function<InternAtom>(kXlib, "XInternAtom");
+    const auto get_property = x11_function<GetProperty>(kXlib, "XGetWindowProperty");
+    const auto free = x11_function<Free>(kXlib, "XFree");
     if (intern_atom == nullptr || get_property == nullptr || free == nullptr) {
         return true;
     }
     // A window manager that follows the extended hints names its check window on the root.
-    Display* display = info.info.x11.display;
     const Atom check = intern_atom(display, "_NET_SUPPORTING_WM_CHECK", True);
     if (check == None) {
         return false;

@@ -1,16 +1,15 @@
-// Xlib and its shared-memory extension are reached through the libraries SDL has loaded, as
-// the error guard does; nothing links against them.
+// Xlib and its shared-memory extension are reached through x11_link.h; nothing links against
+// them.
 #include "platform/sdl2/x11_image.h"
 
-#include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
-#include <dlfcn.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
 #include "platform/sdl2/x11_guard.h"
+#include "platform/sdl2/x11_link.h"
 
 namespace pc {
 namespace {
@@ -35,24 +34,22 @@ struct Calls {
 };
 
 template <typename F>
-bool find(void* library, const char* name, F& f) {
-    f = library != nullptr ? reinterpret_cast<F>(dlsym(library, name)) : nullptr;
+bool find(const char* library, const char* name, F& f) {
+    f = x11_function<F>(library, name);
     return f != nullptr;
 }
 
 bool load(Calls& c) {
-    void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
-    void* xext = dlopen("libXext.so.6", RTLD_NOW | RTLD_GLOBAL);
-    return find(x11, "XGetWindowAttributes", c.get_window_attributes) &&
-           find(x11, "XCreateGC", c.create_gc) && find(x11, "XFreeGC", c.free_gc) &&
-           find(x11, "XFlush", c.flush) && find(x11, "XSync", c.sync) &&
-           find(x11, "XSetErrorHandler", c.set_error_handler) &&
-           find(x11, "XNextRequest", c.next_request) &&
-           find(x11, "XLastKnownRequestProcessed", c.last_processed) &&
-           find(xext, "XShmQueryExtension", c.shm_query) &&
-           find(xext, "XShmCreateImage", c.shm_create_image) &&
-           find(xext, "XShmAttach", c.shm_attach) && find(xext, "XShmDetach", c.shm_detach) &&
-           find(xext, "XShmPutImage", c.shm_put_image);
+    return find(kXlib, "XGetWindowAttributes", c.get_window_attributes) &&
+           find(kXlib, "XCreateGC", c.create_gc) && find(kXlib, "XFreeGC", c.free_gc) &&
+           find(kXlib, "XFlush", c.flush) && find(kXlib, "XSync", c.sync) &&
+           find(kXlib, "XSetErrorHandler", c.set_error_handler) &&
+           find(kXlib, "XNextRequest", c.next_request) &&
+           find(kXlib, "XLastKnownRequestProcessed", c.last_processed) &&
+           find(kXext, "XShmQueryExtension", c.shm_query) &&
+           find(kXext, "XShmCreateImage", c.shm_create_image) &&
+           find(kXext, "XShmAttach", c.shm_attach) && find(kXext, "XShmDetach", c.shm_detach) &&
+           find(kXext, "XShmPutImage", c.shm_put_image);
 }
 
 bool g_attach_failed = false;
@@ -77,15 +74,10 @@ struct X11Image::Parts {
 };
 
 std::unique_ptr<X11Image> X11Image::open(SDL_Window* window) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
     auto p = std::make_unique<Parts>();
-    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) ||
-        info.subsystem != SDL_SYSWM_X11 || !load(p->x)) {
+    if (!x11_window_of(window, p->display, p->window) || !load(p->x)) {
         return nullptr;
     }
-    p->display = info.info.x11.display;
-    p->window = info.info.x11.window;
     XWindowAttributes a{};
     if (!p->x.shm_query(p->display) || p->x.get_window_attributes(p->display, p->window, &a) == 0 ||
         a.depth != 24 || a.visual == nullptr || a.visual->red_mask != 0xFF0000u ||
