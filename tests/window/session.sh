@@ -6,41 +6,16 @@
 #   tests/window/session.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$(realpath "$0")")/common.bash" "$@"
+source "$here/../support/session.bash"
 
-# The first figure's hit point after n moves: its launch draws from the unseeded runtime
-# generator (speed, angle, x) and its ballistic path.
-s=1
-draw() { s=$(( (s * 22695477 + 1) & 0xFFFFFFFF )); r=$(( ((s >> 16) & 32767) * $1 / 32768 )); }
-draw 50; v=$((r + 40)); draw 90; alpha=$((r + 45)); draw 100; x0=$((r + 110))
 n=40
-read -r tx ty < <(awk -v v="$v" -v a="$alpha" -v x0="$x0" -v n="$n" 'BEGIN {
-    vx = cos(a * 2 * 3.1415927 / 365) * v; vy = sqrt(v * v - vx * vx)
-    x = x0 + n * vx * 0.05; y = 197 - n * vy * 0.05 + 9.81 * 0.0025 * n * (n + 1) / 2
-    printf "%d %d\n", int(x), int(y + 1) }')
+read -r tx ty < <(first_hit_point "$n")
 
 start_game --record-input rec.input --frames window
-# Square pixels at scale 2: picture pixel (px, py) covers window pixels 2px, 2px + 1.
-xdotool mousemove $((X + 2 * tx + 1)) $((Y + 2 * ty + 1))
-sleep 0.1
-xdotool mousedown 1
-sleep 2.5
-xdotool key Print
-sleep 0.5
-xdotool mouseup 1
-xdotool key space
-sleep 0.5
-xdotool key space
+play_to_result "$X" "$Y" "$tx" "$ty"
 wait "$pid"
 
-[ -f zfdk-0001.png ] || fail "Print Screen wrote no zfdk-0001.png"
-grep -q "zfdk-0001.png" stderr.txt || fail "the screenshot's name was not printed"
-size=$(od -An -tu1 -j16 -N8 zfdk-0001.png | tr -s ' ')
-[ "$size" = " 0 0 1 64 0 0 0 200" ] || fail "screenshot is not 320 x 200: $size"
-grep -q "Programmiert von" stdout.txt || fail "no credits on stdout"
-
-pictures=$(ls window | wc -l)
-frames=$((pictures - 2))  # the title and the result screen besides the frames
-[ "$frames" -gt $((n + 5)) ] || fail "the game ended after $frames frames, before Print Screen"
+check_session "$n"
 
 "$build/game/zfdk" --headless --input rec.input --frames replay >/dev/null 2>&1 ||
     fail "the recording does not replay"
@@ -48,14 +23,5 @@ diff -r window replay >/dev/null || fail "the replay's pictures differ from the 
 
 launches=$(( (frames - 1) / 25 + 1 ))
 last=window/$(ls window | tail -1)
-for hits in 1 2 3; do
-    printf '%s\n' 'button_zep 0 0 320 200 0 0 0' 'printu 120 100 35 0 "Punkte:"' \
-        'printu 120 120 35 0 "getroffen:     von: "' "printi 170 100 120 0 $((12 * hits))" \
-        "printi 170 120 120 0 $hits" "printi 220 120 120 0 $launches" \
-        'printu 140 190 25 0 "Leertaste"' | "$build/tools/zfdk-draw" - -o expected.png
-    if cmp -s expected.png "$last"; then
-        echo "PASS: $hits hit(s) of $launches launches in $frames frames, replayed exactly"
-        exit 0
-    fi
-done
-fail "the result screen shows no hit"
+hits=$(result_hits "$build/tools/zfdk-draw" "$last" "$launches") || fail "the result screen shows no hit"
+echo "PASS: $hits hit(s) of $launches launches in $frames frames, replayed exactly"

@@ -11,6 +11,7 @@ native=$(realpath "$1")
 windows=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 source "$here/../support/xserver.bash"
+source "$here/../support/session.bash"
 work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
 start_xserver 1280x1024
@@ -41,16 +42,8 @@ find_window() {
     return 1
 }
 
-# The first figure's hit point after n moves: its launch draws from the unseeded runtime
-# generator (speed, angle, x) and its ballistic path.
-s=1
-draw() { s=$(( (s * 22695477 + 1) & 0xFFFFFFFF )); r=$(( ((s >> 16) & 32767) * $1 / 32768 )); }
-draw 50; v=$((r + 40)); draw 90; alpha=$((r + 45)); draw 100; x0=$((r + 110))
 n=40
-read -r tx ty < <(awk -v v="$v" -v a="$alpha" -v x0="$x0" -v n="$n" 'BEGIN {
-    vx = cos(a * 2 * 3.1415927 / 365) * v; vy = sqrt(v * v - vx * vx)
-    x = x0 + n * vx * 0.05; y = 197 - n * vy * 0.05 + 9.81 * 0.0025 * n * (n + 1) / 2
-    printf "%d %d\n", int(x), int(y + 1) }')
+read -r tx ty < <(first_hit_point "$n")
 
 wine "$windows/zfdk.exe" --scale 2 --no-aspect --record-input rec.input --frames window \
     >stdout.txt 2>stderr.txt &
@@ -76,30 +69,12 @@ xdotool key --window "$wid" alt+Return
 wait_for_size "640 x 400" || fail "after fullscreen the window is $WIDTH x $HEIGHT"
 xdotool key --window "$wid" space
 sleep 0.5
-# Square pixels at scale 2: picture pixel (px, py) covers window pixels 2px, 2px + 1.
-xdotool mousemove $((X + 2 * tx + 1)) $((Y + 2 * ty + 1))
-sleep 0.1
-xdotool mousedown 1
-sleep 2.5
-xdotool key Print
-sleep 0.5
-xdotool mouseup 1
-xdotool key space
-sleep 0.5
-xdotool key space
+play_to_result "$X" "$Y" "$tx" "$ty"
 status=0
 wait "$pid" || status=$?
 [ "$status" = 0 ] || fail "exit status $status"
 
-[ -f zfdk-0001.png ] || fail "Print Screen wrote no zfdk-0001.png"
-grep -q "zfdk-0001.png" stderr.txt || fail "the screenshot's name was not printed"
-size=$(od -An -tu1 -j16 -N8 zfdk-0001.png | tr -s ' ')
-[ "$size" = " 0 0 1 64 0 0 0 200" ] || fail "screenshot is not 320 x 200: $size"
-grep -q "Programmiert von" stdout.txt || fail "no credits on stdout"
-
-pictures=$(ls window | wc -l)
-frames=$((pictures - 2))  # the title and the result screen besides the frames
-[ "$frames" -gt $((n + 5)) ] || fail "the game ended after $frames frames, before Print Screen"
+check_session "$n"
 
 "$native/game/zfdk" --headless --input rec.input --frames replay >replay.txt 2>&1 ||
     fail "the recording does not replay natively"
@@ -126,14 +101,5 @@ grep -q "Programmiert von" closed.txt || fail "no credits after closing the wind
 
 launches=$(( (frames - 1) / 25 + 1 ))
 last=window/$(ls window | tail -1)
-for hits in 1 2 3; do
-    printf '%s\n' 'button_zep 0 0 320 200 0 0 0' 'printu 120 100 35 0 "Punkte:"' \
-        'printu 120 120 35 0 "getroffen:     von: "' "printi 170 100 120 0 $((12 * hits))" \
-        "printi 170 120 120 0 $hits" "printi 220 120 120 0 $launches" \
-        'printu 140 190 25 0 "Leertaste"' | "$native/tools/zfdk-draw" - -o expected.png
-    if cmp -s expected.png "$last"; then
-        echo "PASS: window under wine: $hits hit(s) of $launches launches in $frames frames, replayed natively"
-        exit 0
-    fi
-done
-fail "the result screen shows no hit"
+hits=$(result_hits "$native/tools/zfdk-draw" "$last" "$launches") || fail "the result screen shows no hit"
+echo "PASS: window under wine: $hits hit(s) of $launches launches in $frames frames, replayed natively"
