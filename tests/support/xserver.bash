@@ -1,7 +1,8 @@
 # An X server of the script's own for the window tests and benchmarks: Xvfb picks a free display
 # itself (so servers started side by side never race for one), takes local connections only,
-# names its display only once it serves, and never resets between clients. It ends with the script, after the script's background
-# jobs, and before the steps given to on_exit (use on_exit instead of an EXIT trap).
+# names its display only once it serves, and never resets between clients. It ends with the
+# script, after the script's background jobs, and before the steps given to on_exit (use
+# on_exit instead of an EXIT trap).
 #   source tests/support/xserver.bash; start_xserver 1280x1024   # sets DISPLAY, xserver_pid
 
 xserver_pid=""
