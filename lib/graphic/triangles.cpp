@@ -73,6 +73,35 @@ constexpr std::array<int64_t, kShortLine + 1> kStepPerMinor = [] {
     return t;
 }();
 
+// put(i, acc) for the steps i = 0 ... count - 1 of an accumulator from acc by step, eight or four
+// at a time without a loop per step; the last four end at the last step, so a few steps may be
+// put twice, which sets the same pixel again.
+template <int kBlock, typename Put>
+inline void put_block(int64_t i, int64_t acc, int64_t step, Put& put) {
+#pragma GCC unroll 8
+    for (int k = 0; k < kBlock; ++k) {
+        put(i + k, acc + k * step);
+    }
+}
+
+template <typename Put>
+inline void put_steps(int64_t count, int64_t acc, int64_t step, Put put) {
+    if (count < 4) {
+        for (int64_t i = 0; i < count; ++i, acc += step) {
+            put(i, acc);
+        }
+        return;
+    }
+    int64_t i = 0;
+    for (; count - i > 8; i += 8, acc += 8 * step) {
+        put_block<8>(i, acc, step, put);
+    }
+    if (count - i > 4) {
+        put_block<4>(i, acc, step, put);
+    }
+    put_block<4>(count - 4, acc + (count - 4 - i) * step, step, put);
+}
+
 void spoke(uint8_t* w, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t c) {
     const bool y_drives = std::abs(x2 - x1) < std::abs(y2 - y1);
     if (y_drives ? y1 > y2 : x1 > x2) {
@@ -116,19 +145,15 @@ void spoke(uint8_t* w, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t c
     const int64_t step = up ? inc : -inc;
     const int64_t count = last - first + 1;
     if (y_drives) {
-        uint8_t* row = w + raster::kWidth * (d0 + first);
-        for (int64_t i = 0; i < count; ++i) {
-            row[acc >> kFrac] = c;
-            row += raster::kWidth;
-            acc += step;
-        }
+        uint8_t* const rows = w + raster::kWidth * (d0 + first);
+        put_steps(count, acc, step, [rows, c](int64_t i, int64_t a) {
+            rows[raster::kWidth * i + (a >> kFrac)] = c;
+        });
     } else {
-        uint8_t* column = w + d0 + first;
-        for (int64_t i = 0; i < count; ++i) {
-            column[raster::kWidth * (acc >> kFrac)] = c;
-            ++column;
-            acc += step;
-        }
+        uint8_t* const columns = w + d0 + first;
+        put_steps(count, acc, step, [columns, c](int64_t i, int64_t a) {
+            columns[i + raster::kWidth * (a >> kFrac)] = c;
+        });
     }
 }
 
@@ -160,11 +185,13 @@ void fan(Corner& a, Corner& b, Corner apex, uint16_t farbe) {
 
 void dreieck(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3, int16_t y3,
              uint16_t farbe) {
-    line(x2, y2, x3, y3, farbe);
-    line(x3, y3, x1, y1, farbe);
     Corner start{x1, y1};
     Corner end{x2, y2};
     Corner third{x3, y3};
+    // The edges P2-P3 and P3-P1, with line's pixels.
+    uint8_t* const w = raster::window();
+    fan_line(w, x2, y2, third, farbe);
+    fan_line(w, x3, y3, start, farbe);
     fan(start, end, third, farbe);
     // The second fan walks from where the first ended to P3, its apex where the first started;
     // so the result depends on the order of the corners (intended: some corner orders leave
