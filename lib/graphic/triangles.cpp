@@ -86,20 +86,21 @@ inline void put_block(int64_t i, int64_t acc, int64_t step, Put& put) {
 
 template <typename Put>
 inline void put_steps(int64_t count, int64_t acc, int64_t step, Put put) {
-    if (count < 4) {
+    if (count >= 8) {
+        // The first eight, then blocks of eight back from the last step: the number of turns
+        // changes only every eight lines of a fan, which the branch predictor follows.
+        put_block<8>(0, acc, step, put);
+        for (int64_t i = count - 8; i > 0; i -= 8) {
+            put_block<8>(i, acc + i * step, step, put);
+        }
+    } else if (count >= 4) {
+        put_block<4>(0, acc, step, put);
+        put_block<4>(count - 4, acc + (count - 4) * step, step, put);
+    } else {
         for (int64_t i = 0; i < count; ++i, acc += step) {
             put(i, acc);
         }
-        return;
     }
-    int64_t i = 0;
-    for (; count - i > 8; i += 8, acc += 8 * step) {
-        put_block<8>(i, acc, step, put);
-    }
-    if (count - i > 4) {
-        put_block<4>(i, acc, step, put);
-    }
-    put_block<4>(count - 4, acc + (count - 4 - i) * step, step, put);
 }
 
 void spoke(uint8_t* w, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t c) {
