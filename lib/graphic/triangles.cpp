@@ -73,6 +73,16 @@ constexpr std::array<int64_t, kShortLine + 1> kStepPerMinor = [] {
     return t;
 }();
 
+// Where each row starts in the video window: one load instead of a multiplication per pixel of
+// the lines that x drives.
+constexpr std::array<int32_t, raster::kHeight> kRowStart = [] {
+    std::array<int32_t, raster::kHeight> t{};
+    for (int32_t y = 0; y < raster::kHeight; ++y) {
+        t[static_cast<size_t>(y)] = raster::kWidth * y;
+    }
+    return t;
+}();
+
 // put(i, acc) for the steps i = 0 ... count - 1 of an accumulator from acc by step, eight or four
 // at a time without a loop per step; the last four end at the last step, so a few steps may be
 // put twice, which sets the same pixel again.
@@ -153,7 +163,7 @@ void spoke(uint8_t* w, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t c
     } else {
         uint8_t* const columns = w + d0 + first;
         put_steps(count, acc, step, [columns, c](int64_t i, int64_t a) {
-            columns[i + raster::kWidth * (a >> kFrac)] = c;
+            columns[i + kRowStart[static_cast<size_t>(a >> kFrac)]] = c;
         });
     }
 }
