@@ -83,9 +83,9 @@ constexpr std::array<int32_t, raster::kHeight> kRowStart = [] {
     return t;
 }();
 
-// put(i, acc) for the steps i = 0 ... count - 1 of an accumulator from acc by step, eight or four
-// at a time without a loop per step; the last four end at the last step, so a few steps may be
-// put twice, which sets the same pixel again.
+// put(i, acc) for the steps i = 0 ... count - 1 of an accumulator from acc by step, in blocks of
+// eight or four written out without a loop per step. Blocks may overlap: a step put twice sets
+// the same pixel again.
 template <int kBlock, typename Put>
 inline void put_block(int64_t i, int64_t acc, int64_t step, Put& put) {
 #pragma GCC unroll 8
