@@ -62,7 +62,8 @@ void texts(const std::vector<Text>& list) {
 
 void palette(const std::vector<uint8_t>& rgb) {
     // The table in the library's own format is made once, outside the measured write.
-    static const std::array<uint16_t, 750> table = [&rgb] {
+    // On a cache line, so the rate does not depend on where the linker puts it.
+    alignas(64) static const std::array<uint16_t, 750> table = [&rgb] {
         std::array<uint16_t, 750> t{};
         for (size_t k = 0; k < t.size(); ++k) {
             t[k] = rgb[k];

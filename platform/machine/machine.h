@@ -41,9 +41,11 @@ struct Stop {
     std::string message;
 };
 
+// The picture and the colour registers start on cache lines, so that the wide loops over them
+// cost the same wherever the linker places the machine.
 struct Machine {
-    std::array<uint8_t, 65536> video{};
-    std::array<uint8_t, 768> dac{};  // 6-bit r, g, b per register
+    alignas(64) std::array<uint8_t, 65536> video{};
+    alignas(64) std::array<uint8_t, 768> dac{};  // 6-bit r, g, b per register
     uint8_t mode = kTextMode;
     MouseDriver mouse;
     std::deque<uint8_t> keys;  // key codes waiting for getch, in order
