@@ -1,8 +1,8 @@
-// Filled triangles and quadrilaterals as two fans of lines: two edges drawn with line, then an
+// Filled triangles and quadrilaterals as two fans of lines: two edges with line's pixels, then an
 // edge walked with line's own walk (line_walk.h), a line from every walk point to the opposite
-// corner, and the same again from another edge. The fan lines are drawn by spoke(), which sets
-// exactly the pixels line() sets, from a closed form of its stepping (see there), clipped once per
-// line.
+// corner, and the same again from another edge. The edges and the fan lines are drawn by
+// spoke(), which sets exactly the pixels line() sets, from a closed form of its stepping (see
+// there), clipped once per line.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
