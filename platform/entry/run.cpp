@@ -2,19 +2,18 @@
 // every file and folder before anything runs, picks the window or the headless backend, wires
 // scripted input, recording and capture, runs the DOS-style main and maps its end to an exit
 // status.
-#include <CLI/CLI.hpp>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iostream>
 #include <memory>
 
 #ifdef ZFDK_CAPTURE
 #include "platform/capture/frame_capture.h"
 #endif
+#include "platform/entry/options.h"
+#include "platform/entry/script_file.h"
 #include "platform/entry/std_streams.h"
 #include "platform/machine/host.h"
 #include "platform/machine/input_event.h"
@@ -32,17 +31,6 @@ constexpr int kFailure = 1;
 constexpr int kBadUsage = 2;
 constexpr int kNoWindow = 4;
 
-struct Options {
-    bool headless = false;
-    std::string input;
-    std::string record;
-    std::string frames;
-    std::string gif;
-    std::string hashes;
-    int scale = 0;
-    bool fullscreen = false;
-    bool no_aspect = false;
-};
 
 // A text file written line by line (the recording, the frame hashes): each line is on disk as
 // soon as it is written, so a hard stop loses nothing. The first write that fails ends the
@@ -103,23 +91,15 @@ std::string error_line(const std::string& message) {
 
 // Writes a one-line reason to stderr; false, for the caller's `ok || report(...)`.
 bool report(const std::string& message) {
-    std::cerr << error_line(message) << '\n';
+    std::fprintf(stderr, "%s\n", error_line(message).c_str());
     return false;
 }
 
 int fail(const std::string& message, int status) {
-    std::cerr << error_line(message) << '\n';
+    std::fprintf(stderr, "%s\n", error_line(message).c_str());
     return status;
 }
 
-bool load_script(const std::string& path, std::vector<InputEvent>& events, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = error_line(path + ": cannot read: " + std::strerror(errno));
-        return false;
-    }
-    return parse_input(in, path, events, error);
-}
 
 // For measuring a window's pacing from outside: one line per picture shown, with the platform
 // clock and the real time (microseconds of CLOCK_REALTIME), flushed as it is written.
@@ -156,35 +136,8 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
     connect_std_streams();
     g_name = info.name;
     Options o;
-    CLI::App app{info.summary, info.name};
-    app.add_flag("--headless", o.headless, "No window and no waiting: the clock is virtual");
-    app.add_option("--input", o.input, "Take mouse and keys from FILE instead of the player")
-        ->type_name("FILE");
-    app.add_option("--record-input", o.record, "Write the player's input to FILE for replay")
-        ->type_name("FILE");
-    app.add_option("--frames", o.frames, "Write every shown picture as DIR/000001.png, ...")
-        ->type_name("DIR");
-    app.add_option("--gif", o.gif, "Write the shown pictures as one animated GIF")
-        ->type_name("FILE");
-    app.add_option("--frame-hashes", o.hashes, "Write one line per shown picture: number, hash")
-        ->type_name("FILE");
-    app.add_option("--scale", o.scale,
-                   "Window scale, a whole number from 1 to 16 (default: the largest that fits)")
-        ->type_name("N")
-        ->check(CLI::Range(1, 16).description(""));
-    app.add_flag("--fullscreen", o.fullscreen, "Start fullscreen");
-    app.add_flag("--no-aspect", o.no_aspect, "Square pixels instead of the 4:3 VGA picture");
-    app.set_version_flag("--version", std::string(info.name) + " " +
-                                          (info.version != nullptr ? info.version : ZFDK_VERSION));
-    // One line for a bad command line, naming the program and the cause.
-    app.failure_message([&info](const CLI::App*, const CLI::Error& e) {
-        return std::string(info.name) + ": " + e.what() + " (see --help)\n";
-    });
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        const int status = app.exit(e);
-        return status == 0 ? 0 : kBadUsage;
+    if (const int status = parse_options(argc, argv, info, o); status >= 0) {
+        return status;
     }
 
     if (o.headless && o.input.empty()) {
@@ -196,8 +149,8 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
     reset_machine();
     std::string error;
     std::vector<InputEvent> script;
-    if (!o.input.empty() && !load_script(o.input, script, error)) {
-        std::cerr << error << '\n';  // a bad line speaks as FILE:LINE:
+    if (!o.input.empty() && !load_script(info.name, o.input, script, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());  // a bad line speaks as FILE:LINE:
         return kBadUsage;
     }
     LineFile recording;
@@ -210,14 +163,6 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
     }
     if (!o.gif.empty() && !capture_gif_to(o.gif, error)) {
         return fail(error, kFailure);
-    }
-#else
-    // Built without the PNG and GIF libraries (the browser toolchain has none offline).
-    for (const char* option : {"--frames", "--gif"}) {
-        if (app.count(option) > 0) {
-            return fail(std::string(option) + " is not in this build",
-                        kBadUsage);
-        }
     }
 #endif
     LineFile hashes;
@@ -272,12 +217,12 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
     try {
         dos_main();
     } catch (const Stop& stop) {
-        std::cout.flush();
-        std::cerr << info.name << ": " << stop.message << '\n';
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s: %s\n", info.name, stop.message.c_str());
         status = stop.status;
     }
     if (window != nullptr && window->lost() != nullptr) {
-        std::cerr << info.name << ": " << window->lost() << '\n';
+        std::fprintf(stderr, "%s: %s\n", info.name, window->lost());
         status = kFailure;
     }
     set_recorder(nullptr);
@@ -294,7 +239,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
             status = kFailure;
         }
     }
-    std::cout.flush();
+    std::fflush(stdout);
     host().ended(status);
     set_host(headless_host());
     return status;
