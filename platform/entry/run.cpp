@@ -3,7 +3,6 @@
 // scripted input, recording and capture, runs the DOS-style main and maps its end to an exit
 // status.
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +11,7 @@
 #ifdef ZFDK_CAPTURE
 #include "platform/capture/frame_capture.h"
 #endif
+#include "platform/entry/line_file.h"
 #include "platform/entry/options.h"
 #include "platform/entry/script_file.h"
 #include "platform/entry/std_streams.h"
@@ -30,45 +30,6 @@ namespace {
 constexpr int kFailure = 1;
 constexpr int kBadUsage = 2;
 constexpr int kNoWindow = 4;
-
-
-// A text file written line by line (the recording, the frame hashes): each line is on disk as
-// soon as it is written, so a hard stop loses nothing. The first write that fails ends the
-// writing and is reported when the program ends.
-struct LineFile {
-    std::string path;
-    std::FILE* file = nullptr;
-    std::string error;
-
-    // Opens `name` for writing; false with the reason.
-    bool open(const std::string& name) {
-        path = name;
-        file = std::fopen(name.c_str(), "wb");
-        if (file == nullptr) {
-            error = path + ": cannot write: " + std::strerror(errno);
-        }
-        return file != nullptr;
-    }
-    void write(const std::string& line) {
-        if (file == nullptr || !error.empty()) {
-            return;
-        }
-        if (std::fprintf(file, "%s\n", line.c_str()) < 0 || std::fflush(file) != 0) {
-            error = path + ": cannot write: " + std::strerror(errno);
-        }
-    }
-    // Closes the file; false with the reason of the first failure.
-    bool close() {
-        if (file != nullptr && std::fclose(file) != 0 && error.empty()) {
-            error = path + ": cannot write: " + std::strerror(errno);
-        }
-        file = nullptr;
-        return error.empty();
-    }
-    ~LineFile() {
-        close();
-    }
-};
 
 // False, with the reason, when the console's text (the credits) could not be written.
 bool console_written(std::string& error) {
@@ -98,25 +59,6 @@ bool report(const std::string& message) {
 int fail(const std::string& message, int status) {
     std::fprintf(stderr, "%s\n", error_line(message).c_str());
     return status;
-}
-
-
-// For measuring a window's pacing from outside: one line per picture shown, with the platform
-// clock and the real time (microseconds of CLOCK_REALTIME), flushed as it is written.
-bool log_frame_times(const std::string& path, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        error = path + ": cannot write: " + std::strerror(errno);
-        return false;
-    }
-    add_show_listener([file](const Machine& m) {
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        std::fprintf(file, "%llu %lld\n", static_cast<unsigned long long>(m.clock_ms),
-                     static_cast<long long>(
-                         std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
-        std::fflush(file);
-    });
-    return true;
 }
 
 // One line per shown picture: its number, as in the --frames names, and its fingerprint.
