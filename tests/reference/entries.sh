@@ -6,8 +6,8 @@
 # with its picture, a 320 x 200 PNG.
 # Usage: tests/reference/entries.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
-src=$1
-build=$2
+src=$(realpath "$1")
+build=$(realpath "$2")
 out=$build/reference
 failures=0
 fail() {
@@ -48,17 +48,18 @@ for name in "${routines[@]}"; do
         "$build/tools/zfdk-draw" "$out/examples/$name.txt" -o "$work/$name.png" \
             >/dev/null 2>"$work/$name.err" || fail "$name's example fails in zfdk-draw"
     else
-        "$build/tools/reference/zfdk_example_$name" --headless --input "$out/examples/$name.input" \
-            >/dev/null 2>"$work/$name.err" || fail "$name's example program fails"
+        (cd "$work" && "$build/tools/reference/zfdk_example_$name" --headless --input "$out/examples/$name.input" \
+            >/dev/null 2>"$work/$name.err") || fail "$name's example program fails"
     fi
     [ ! -s "$work/$name.err" ] || fail "$name's example says: $(cat "$work/$name.err")"
 done
 man_clean "$out/man/libzfdk.3" libzfdk
 
+declare -A declared=([libzfdk]=1)
+for name in "${routines[@]}"; do declared[$name]=1; done
 for page in "$src"/docs/reference/*.md; do
     name=$(basename "$page" .md)
-    [ "$name" = libzfdk ] || printf '%s\n' "${routines[@]}" | grep -qx "$name" ||
-        fail "docs/reference/$name.md documents no routine of the headers"
+    [ -n "${declared[$name]+x}" ] || fail "docs/reference/$name.md documents no routine of the headers"
 done
 
 [ "$failures" -eq 0 ] || exit 1

@@ -9,9 +9,11 @@ if(DEFINED SCRIPT)
         OUTPUT_FILE ${TEXT} ERROR_VARIABLE err RESULT_VARIABLE status)
     set(what ${SCRIPT})
 else()
+    # In a folder of its own: a program may write files where it runs.
     file(REMOVE_RECURSE ${FRAMES})
+    file(MAKE_DIRECTORY ${FRAMES}.run)
     execute_process(COMMAND ${PROGRAM} --headless --input ${INPUT} --frames ${FRAMES}
-        OUTPUT_FILE ${TEXT} ERROR_VARIABLE err RESULT_VARIABLE status)
+        WORKING_DIRECTORY ${FRAMES}.run OUTPUT_FILE ${TEXT} ERROR_VARIABLE err RESULT_VARIABLE status)
     set(what ${PROGRAM})
 endif()
 if(NOT status EQUAL 0 OR NOT err STREQUAL "")
