@@ -84,7 +84,10 @@ done
 MANWIDTH=80 man 3 dreieck 2>&1 | grep -q "dreieck - fill a triangle" || fail "man 3 dreieck shows no page"
 [ "$(man -w libzfdk)" = /usr/share/man/man3/libzfdk.3.gz ] || fail "man libzfdk finds no overview"
 [ "$(man -w zfdk)" = /usr/share/man/man6/zfdk.6.gz ] || fail "man zfdk does not find the game's page"
-[ "$(ls /usr/share/man/man3/*.3zfdk.gz | wc -l)" -ge 50 ] || fail "reference pages missing"
+for entry in docs/reference/*.md; do
+    name=$(basename "$entry" .md)
+    [ "$name" = libzfdk ] || [ -f "/usr/share/man/man3/$name.3zfdk.gz" ] || fail "no manual page for $name"
+done
 desktop=/usr/share/applications/zfdk.desktop
 [ -f "$desktop" ] || fail "no menu entry"
 exec_name=$(sed -n 's/^Exec=//p' "$desktop")
