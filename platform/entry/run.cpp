@@ -1,6 +1,7 @@
-// The program's entry on the host: parses the options, checks every file and folder before
-// anything runs, picks the window or the headless backend, wires scripted input, recording
-// and capture, runs the DOS-style main and maps its end to an exit status.
+// The program's entry on every host (native, node and the page): parses the options, checks
+// every file and folder before anything runs, picks the window or the headless backend, wires
+// scripted input, recording and capture, runs the DOS-style main and maps its end to an exit
+// status.
 #include <CLI/CLI.hpp>
 #include <cerrno>
 #include <chrono>
@@ -11,9 +12,6 @@
 #include <iostream>
 #include <memory>
 
-#ifdef ZFDK_WINDOW
-#include "game/icon/icon.h"
-#endif
 #ifdef ZFDK_CAPTURE
 #include "platform/capture/frame_capture.h"
 #endif
@@ -24,14 +22,15 @@
 #include "platform/machine/picture.h"
 #include "platform/program.h"
 #ifdef ZFDK_WINDOW
-#include "platform/view/window_host.h"
+#include "platform/view/window_core.h"
 #endif
 
 namespace pc {
 namespace {
 
-constexpr int kBadUsage = 2;
 constexpr int kFailure = 1;
+constexpr int kBadUsage = 2;
+constexpr int kNoWindow = 4;
 
 struct Options {
     bool headless = false;
@@ -94,21 +93,29 @@ bool console_written(std::string& error) {
     return false;
 }
 
+// The program's name, which every error line starts with.
+std::string g_name;
+
+// A message as one error line, after the program's name.
+std::string error_line(const std::string& message) {
+    return message.rfind(g_name + ": ", 0) == 0 ? message : g_name + ": " + message;
+}
+
 // Writes a one-line reason to stderr; false, for the caller's `ok || report(...)`.
 bool report(const std::string& message) {
-    std::cerr << message << '\n';
+    std::cerr << error_line(message) << '\n';
     return false;
 }
 
 int fail(const std::string& message, int status) {
-    std::cerr << message << '\n';
+    std::cerr << error_line(message) << '\n';
     return status;
 }
 
 bool load_script(const std::string& path, std::vector<InputEvent>& events, std::string& error) {
     std::ifstream in(path);
     if (!in) {
-        error = path + ": cannot read: " + std::strerror(errno);
+        error = error_line(path + ": cannot read: " + std::strerror(errno));
         return false;
     }
     return parse_input(in, path, events, error);
@@ -147,6 +154,7 @@ void write_frame_hashes(LineFile& hashes) {
 
 int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)()) {
     connect_std_streams();
+    g_name = info.name;
     Options o;
     CLI::App app{info.summary, info.name};
     app.add_flag("--headless", o.headless, "No window and no waiting: the clock is virtual");
@@ -181,7 +189,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
 
     if (o.headless && o.input.empty()) {
         // Nothing could ever press a key: the program would stop at its first key wait.
-        return fail(std::string(info.name) + ": headless play needs --input FILE (see --help)",
+        return fail("headless play needs --input FILE (see --help)",
                     kBadUsage);
     }
 
@@ -189,7 +197,8 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
     std::string error;
     std::vector<InputEvent> script;
     if (!o.input.empty() && !load_script(o.input, script, error)) {
-        return fail(error, kBadUsage);
+        std::cerr << error << '\n';  // a bad line speaks as FILE:LINE:
+        return kBadUsage;
     }
     LineFile recording;
     if (!o.record.empty() && !recording.open(o.record)) {
@@ -206,7 +215,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
     // Built without the PNG and GIF libraries (the browser toolchain has none offline).
     for (const char* option : {"--frames", "--gif"}) {
         if (app.count(option) > 0) {
-            return fail(std::string(info.name) + ": " + option + " is not in this build",
+            return fail(std::string(option) + " is not in this build",
                         kBadUsage);
         }
     }
@@ -226,16 +235,17 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
     } else {
 #ifdef ZFDK_WINDOW
         WindowOptions w;
+        w.program = info.name;
         w.title = info.title != nullptr ? info.title : info.name;
-        w.icon = zfdk::kIconArgb;
-        w.icon_size = zfdk::kIconSize;
+        w.icon = info.icon_size > 0 ? info.icon : nullptr;
+        w.icon_size = info.icon_size;
         w.scale = o.scale;
         w.fullscreen = o.fullscreen;
         w.aspect = !o.no_aspect;
         w.live_input = o.input.empty();
         window = make_window_host(w, error);
         if (!window) {
-            return fail(error, kFailure);
+            return fail(error, kNoWindow);
         }
         if (!o.input.empty()) {
             set_script(std::move(script));
@@ -243,8 +253,8 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
         machine().idle_limit_ms = 0;  // a person watches: the picture stays until closed
         set_host(*window);
 #else
-        return fail(std::string(info.name) + ": built without a window; run with --headless",
-                    kFailure);
+        return fail("built without a window; run with --headless",
+                    kNoWindow);
 #endif
     }
     if (recording.file != nullptr) {
@@ -279,12 +289,14 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
     const bool written[] = {captured, recording.close() || report(recording.error),
                             hashes.close() || report(hashes.error),
                             console_written(error) || report(error)};
-    set_host(headless_host());
     for (const bool ok : written) {
         if (!ok && status == 0) {
             status = kFailure;
         }
     }
+    std::cout.flush();
+    host().ended(status);
+    set_host(headless_host());
     return status;
 }
 
