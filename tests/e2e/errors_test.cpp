@@ -55,7 +55,8 @@ TEST(StartErrors, EachNamesTheFileAndTheCauseInOneLine) {
 }
 
 // No display, or one nobody answers at: one line with the program's name and the real reason
-// (no other window system's complaints), the hint, status 4.
+// (no other window system's complaints), the hint, status 4. A build without the window gives
+// that as the reason.
 TEST(StartErrors, MissingDisplaySaysWhyAndSuggestsHeadless) {
     TempDir dir;
     const struct {
@@ -78,7 +79,8 @@ TEST(StartErrors, MissingDisplaySaysWhyAndSuggestsHeadless) {
                                   0),
                       0u)
                 << o.err;
-            EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+            const char* says = ZFDK_TEST_WINDOW ? c.says : "built without a window";
+            EXPECT_NE(o.err.find(says), std::string::npos) << o.err;
             EXPECT_NE(o.err.find("; run with --headless\n"), std::string::npos) << o.err;
             EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
             EXPECT_EQ(o.out, "");
