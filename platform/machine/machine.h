@@ -32,6 +32,8 @@ struct MouseDriver {
     std::array<uint8_t, 64> masks{};  // screen mask words then cursor mask words
     uint16_t mickeys_x = 8;
     uint16_t mickeys_y = 16;
+    uint64_t status_reads = 0;    // how often the program read the status (service 3)
+    uint64_t status_read_ms = 0;  // the platform clock at the last of those reads
 };
 
 // Stops the program from inside a platform call: the entry prints `message` and exits with

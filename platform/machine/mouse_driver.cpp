@@ -25,9 +25,13 @@ void clamp_position(MouseDriver& d) {
 }
 
 void reset(MouseDriver& d) {
-    const uint16_t held = d.buttons;  // the device's buttons stay as they are
+    // The device's buttons stay as they are, and so does the count of status reads, which the
+    // host keeps, not the program.
+    const MouseDriver kept = d;
     d = MouseDriver{};
-    d.buttons = held;
+    d.buttons = kept.buttons;
+    d.status_reads = kept.status_reads;
+    d.status_read_ms = kept.status_read_ms;
     for (int r = 0; r < 16; ++r) {
         d.masks[2 * r] = kArrowScreen[r] & 0xFF;
         d.masks[2 * r + 1] = kArrowScreen[r] >> 8;
@@ -67,6 +71,8 @@ void int33(MouseRegs& regs) {
             }
             break;
         case 0x03:
+            ++d.status_reads;
+            d.status_read_ms = machine().clock_ms;
             regs.bx = d.buttons;
             regs.cx = static_cast<uint16_t>(d.x);
             regs.dx = static_cast<uint16_t>(d.y);

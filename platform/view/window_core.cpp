@@ -38,15 +38,10 @@ void WindowCore::attach(std::unique_ptr<WindowSystem> system) {
 void WindowCore::on_pointer(double x, double y) {
     const ViewRect r = system_->picture_rect();
     const double ppp = system_->pixels_per_point();
-    // The system's pointer is hidden over the picture, where the program draws its own, and
-    // shown over the black bars.
     const double px = (std::floor(x) + 0.5) * ppp;
     const double py = (std::floor(y) + 0.5) * ppp;
-    const bool inside = px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h;
-    if (inside != pointer_hidden_) {
-        system_->show_pointer(!inside);
-        pointer_hidden_ = inside;
-    }
+    pointer_inside_ = px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h;
+    update_pointer(machine().clock_ms);
     if (warp_pending_) {
         warp_pending_ = PaceClock::now() - warped_at_ < std::chrono::milliseconds(500);
         if (static_cast<int>(std::floor(x)) == warp_x_ &&
@@ -79,6 +74,19 @@ void WindowCore::on_button(uint16_t bit, bool down) {
 }
 
 bool WindowCore::on_key(Key key, KeyMods mods, bool repeat) {
+    // The Pause key halts the machine as it halted a DOS PC; the next key goes on and is not
+    // passed to the program.
+    if (paused_) {
+        if (!repeat && key != Key::None) {
+            paused_ = false;
+            swallow_text_ = true;
+        }
+        return true;
+    }
+    if (key == Key::Pause) {
+        paused_ = !repeat;
+        return true;
+    }
     switch (key_role(key, mods)) {
         case KeyRole::Screenshot:
             if (!repeat && shown_window_) {
@@ -107,6 +115,10 @@ bool WindowCore::on_key(Key key, KeyMods mods, bool repeat) {
 }
 
 void WindowCore::on_text(const char* utf8) {
+    if (paused_ || swallow_text_) {
+        paused_ = false;  // a key without an identity of its own ends a pause by its text
+        return;
+    }
     for (uint8_t code : dos_text_codes(utf8)) {
         InputEvent e;
         e.kind = InputEvent::Kind::Key;
@@ -121,6 +133,38 @@ void WindowCore::on_redraw() {
 
 void WindowCore::on_frame_known() {
     place();
+}
+
+void WindowCore::on_hidden(bool hidden) {
+    hidden_ = hidden;
+}
+
+// While paused or out of sight the machine stands still: no picture, no time on its clock.
+// Returns the real time that passed meanwhile.
+PaceClock::duration WindowCore::hold() {
+    const PaceClock::time_point start = PaceClock::now();
+    while (holding() && !quit_requested()) {
+        if (redraw_pending_) {
+            draw();
+        }
+        pump(kWaitSliceMs);
+    }
+    return PaceClock::now() - start;
+}
+
+// The system's pointer is hidden over the picture while the program draws a pointer of its own
+// there: while the driver's cursor is shown, or while the program reads the mouse (within
+// 100 ms of the clock); over the black bars, and over a picture that has no pointer (a title
+// waiting for a key), it shows.
+void WindowCore::update_pointer(uint64_t clock_ms) {
+    constexpr uint64_t kReadingMs = 100;
+    const MouseDriver& d = machine().mouse;
+    const bool reading = d.status_reads > 0 && clock_ms - d.status_read_ms <= kReadingMs;
+    const bool hide = pointer_inside_ && (d.show_count == 0 || reading);
+    if (hide != pointer_hidden_) {
+        system_->show_pointer(!hide);
+        pointer_hidden_ = hide;
+    }
 }
 
 void WindowCore::queue(InputEvent event) {
@@ -149,6 +193,7 @@ void WindowCore::present(const Machine& m) {
         return;
     }
     pacing_.presenting();
+    update_pointer(m.clock_ms);
     // Only what changed since the last picture shown is converted and drawn; a new palette, a
     // pending redraw or the first picture redraw everything.
     const ShownUpdate update = update_shown(shown_, m, redraw_pending_, argb_.data());
@@ -159,12 +204,15 @@ void WindowCore::present(const Machine& m) {
 
 void WindowCore::sleep(uint32_t ms) {
     pacing_.sleep(ms, PaceSteps{
-                          [] { return quit_requested(); },
+                          [this] { return quit_requested() || holding(); },
                           [this] { return redraw_pending_; },
                           [this] { draw(); },
                           [this](PaceClock::time_point until) { system_->wait_until(until); },
                           [this] { pump(0); },
                       });
+    // A delay that a pause cut short is over when the pause is: the picture it held was
+    // shown all along.
+    hold();
 }
 
 uint32_t WindowCore::wait_for_input() {
@@ -173,16 +221,25 @@ uint32_t WindowCore::wait_for_input() {
     }
     pacing_.forget_present();
     const PaceClock::time_point start = PaceClock::now();
+    PaceClock::duration held{};
     pump(0);
-    while (input_.empty() && !quit_requested()) {
+    while ((input_.empty() || holding()) && !quit_requested()) {
+        if (holding()) {
+            held += hold();
+            continue;
+        }
         if (redraw_pending_) {
             draw();
         }
         pump(kWaitSliceMs);
+        // The clock the wait has reached, for the pointer's rule.
+        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+            PaceClock::now() - start - held);
+        update_pointer(machine().clock_ms + static_cast<uint64_t>(waited.count()));
     }
-    // The fraction of a millisecond left over is counted by the next wait, so that waits in a
-    // row lose no time against the real clock.
-    const double passed = Millis(PaceClock::now() - start).count() + wait_carry_ms_;
+    // Paused time is no time on the clock. The fraction of a millisecond left over is counted
+    // by the next wait, so that waits in a row lose no time against the real clock.
+    const double passed = Millis(PaceClock::now() - start - held).count() + wait_carry_ms_;
     const double whole = std::floor(passed);
     wait_carry_ms_ = passed - whole;
     return static_cast<uint32_t>(whole);
@@ -236,6 +293,7 @@ void WindowCore::pump(int timeout_ms) {
         warp();
     }
     system_->pump(timeout_ms);
+    swallow_text_ = false;
     if (lost() != nullptr) {
         request_quit();  // the program runs to its end in order, with no more calls to it
     }

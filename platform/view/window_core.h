@@ -106,6 +106,9 @@ public:
     void on_redraw();
     // The window manager's frame became known: the window is placed again.
     void on_frame_known();
+    // The window is out of sight (a hidden page) or back: out of sight, the machine stands
+    // still, as when paused.
+    void on_hidden(bool hidden);
     // The buttons held now, as the driver reports them.
     uint16_t buttons() const {
         return buttons_;
@@ -137,6 +140,11 @@ private:
 
     void pump(int timeout_ms);
     void queue(InputEvent event);
+    bool holding() const {
+        return paused_ || hidden_;
+    }
+    PaceClock::duration hold();
+    void update_pointer(uint64_t clock_ms);
     void warp();
     void place();
     void draw(const PictureChanges* changes = nullptr);
@@ -147,6 +155,10 @@ private:
     bool placed_ = false;          // sized to the chosen scale at least once
     bool said_too_large_ = false;  // the requested scale's misfit was reported
     bool pointer_hidden_ = false;
+    bool pointer_inside_ = false;  // the system's pointer is over the picture
+    bool paused_ = false;          // the Pause key was pressed; the next key goes on
+    bool hidden_ = false;          // the window is out of sight
+    bool swallow_text_ = false;    // the key that ended a pause may still type its text
     bool warp_wanted_ = false;   // the driver's pointer was placed since the last pump
     bool warp_pending_ = false;  // the motion of a warp to (warp_x_, warp_y_) is still to come
     int warp_x_ = 0;

@@ -38,7 +38,8 @@ EM_JS(void, js_ended, (int status), {
 
 // The next queued input: 0 none, 1 pointer (place[0..4]: x and y in CSS pixels over the
 // canvas, device pixels per CSS pixel, the canvas's width and height in device pixels),
-// 2 buttons (bits[0]), 3 key (code and text as UTF-8, modifier bits in bits[0]).
+// 2 buttons (bits[0]), 3 key (code and text as UTF-8, modifier bits in bits[0]), 4 the page
+// was hidden (bits[0] 1) or shown again (0).
 EM_JS(int, js_next_input, (double* place, int* bits, char* code, char* text, int size), {
     const e = Module.zfdkHost.nextInput();
     if (!e) return 0;
@@ -54,6 +55,10 @@ EM_JS(int, js_next_input, (double* place, int* bits, char* code, char* text, int
     if (e.type === "buttons") {
         HEAP32[bits >> 2] = e.buttons;
         return 2;
+    }
+    if (e.type === "hidden") {
+        HEAP32[bits >> 2] = e.hidden ? 1 : 0;
+        return 4;
     }
     stringToUTF8(e.code, code, size);
     stringToUTF8(e.text, text, size);
@@ -117,6 +122,9 @@ public:
                     break;
                 case 2:
                     buttons(static_cast<uint16_t>(bits & 7));
+                    break;
+                case 4:
+                    core_.on_hidden(bits != 0);
                     break;
                 default:
                     key(code, text, bits);

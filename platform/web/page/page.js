@@ -150,6 +150,9 @@
         e.preventDefault();
     });
 
+    // A hidden page stands the machine still (its clock too), and it goes on when shown.
+    document.addEventListener("visibilitychange", () => push({type: "hidden", hidden: document.hidden}));
+
     function download(blob, name) {
         const a = document.createElement("a");
         a.href = URL.createObjectURL(blob);
