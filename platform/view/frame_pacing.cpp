@@ -8,13 +8,13 @@
 namespace pc {
 
 void FramePacing::sleep(uint32_t ms, const PaceSteps& steps) {
-    const PaceClock::time_point start = follows_present_ ? presented_at_ : PaceClock::now();
+    const PaceClock::time_point start = follows_present_ ? presented_at_ : now_();
     follows_present_ = false;
     const PaceClock::time_point deadline = start + std::chrono::milliseconds(ms);
     // A redraw must leave this much of the delay, beyond its last cost, to be done in it.
     constexpr auto kRedrawMargin = std::chrono::milliseconds(1);
     while (!steps.stop()) {
-        const PaceClock::time_point now = PaceClock::now();
+        const PaceClock::time_point now = now_();
         if (now >= deadline) {
             break;
         }
@@ -23,7 +23,7 @@ void FramePacing::sleep(uint32_t ms, const PaceSteps& steps) {
             continue;
         }
         steps.wait(std::min(deadline, now + std::chrono::milliseconds(kWaitSliceMs)));
-        if (PaceClock::now() < deadline) {
+        if (now_() < deadline) {
             steps.handle_events();
         }
     }

@@ -8,10 +8,13 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace pc {
 
 using PaceClock = std::chrono::steady_clock;
+// Tells the time of the pacing: the steady clock, or a test's own.
+using PaceNow = std::function<PaceClock::time_point()>;
 
 // Longest wait before the host's events are looked at again.
 constexpr int kWaitSliceMs = 50;
@@ -27,9 +30,12 @@ struct PaceSteps {
 
 class FramePacing {
 public:
+    FramePacing() = default;
+    explicit FramePacing(PaceNow now) : now_(std::move(now)) {}
+
     // A picture is being presented now: the delay that follows counts from here.
     void presenting() {
-        presented_at_ = PaceClock::now();
+        presented_at_ = now_();
         follows_present_ = true;
     }
     // What follows is no present's delay (a key wait, a mode change): a delay counts from its
@@ -40,14 +46,15 @@ public:
     // Draws with `draw` and remembers what it cost.
     template <typename Draw>
     void draw(Draw&& draw) {
-        const PaceClock::time_point start = PaceClock::now();
+        const PaceClock::time_point start = now_();
         draw();
-        last_draw_ = PaceClock::now() - start;
+        last_draw_ = now_() - start;
     }
     // Lets `ms` milliseconds pass.
     void sleep(uint32_t ms, const PaceSteps& steps);
 
 private:
+    PaceNow now_ = PaceClock::now;
     PaceClock::time_point presented_at_{};
     bool follows_present_ = false;
     PaceClock::duration last_draw_{};

@@ -2,8 +2,6 @@
 // through the pictures it shows (--frames, --frame-hashes), its stdout and its exit status.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/first_figure.h"
 #include "support/golden.h"
 #include "support/pictures.h"
 #include "support/run_program.h"
@@ -45,23 +44,6 @@ Outcome play(const TempDir& dir, const std::string& name) {
     return zfdk_test::run(
         dir, "game/zfdk",
         "--headless --input " + session(name) + " --frames " + dir.file("frames"));
-}
-
-// Where the first figure's hit point lies after its first move: the launch draws of the
-// unseeded runtime generator (speed, angle, x) and one step of its flight.
-std::pair<int, int> first_figure_after_one_move() {
-    uint32_t s = 1;
-    auto random = [&s](int n) {
-        s = s * 22695477u + 1u;
-        return static_cast<int>((s >> 16) & 32767) * n / 32768;
-    };
-    const int v = random(50) + 40;
-    const int alpha = random(90) + 45;
-    const double x = random(100) + 110;
-    const double vx = std::cos(alpha * (2 * 3.1415927 / 365)) * v;
-    const double vy = std::sqrt(v * v - vx * vx);
-    const double y = 197.0 - (vy * 0.05 - 0.05 * 9.81 * 0.05);
-    return {static_cast<int>(vx * 0.05 + x), static_cast<int>(y + 1.0)};
 }
 
 TEST(GameReplay, TitleScreenThenPlayThenResultAndCreditsOnStdout) {
@@ -111,7 +93,9 @@ TEST(GameReplay, CrosshairCyclesThroughTheGreysTwoFramesEach) {
 
 TEST(GameReplay, HeldButtonBurstsAFigureInFrameTwo) {
     // The driver is reset after the title, so the first aimed read is frame 2's.
-    const auto [x, y] = first_figure_after_one_move();
+    const auto point = zfdk_test::first_figure_hit_point(1);
+    ASSERT_TRUE(point.has_value());
+    const auto [x, y] = *point;
     struct Case {
         const char* input;
         int buttons;

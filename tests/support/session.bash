@@ -1,34 +1,29 @@
 # The played session both window tests share (the native window and the Windows one under
 # wine): aim at the first figure, hit it with the button held, take a screenshot, end the
-# game, and check what it left behind. The calling script defines fail.
+# game, and check what it left behind. The calling script defines fail and has started the
+# game with ZFDK_FRAME_LOG=$frame_log (frame_log.bash).
 
-# The first figure's hit point after N moves, as "x y": its launch draws from the unseeded
-# runtime generator (speed, angle, x) and its ballistic path.
+# The first figure's hit point after N moves, as "x y", from the game's own launch and flight:
+#   read -r tx ty < <(first_hit_point NATIVE_BUILD N)
 first_hit_point() {
-    local n=$1 s=1 r v alpha x0
-    draw() { s=$(( (s * 22695477 + 1) & 0xFFFFFFFF )); r=$(( ((s >> 16) & 32767) * $1 / 32768 )); }
-    draw 50; v=$((r + 40)); draw 90; alpha=$((r + 45)); draw 100; x0=$((r + 110))
-    awk -v v="$v" -v a="$alpha" -v x0="$x0" -v n="$n" 'BEGIN {
-        vx = cos(a * 2 * 3.1415927 / 365) * v; vy = sqrt(v * v - vx * vx)
-        x = x0 + n * vx * 0.05; y = 197 - n * vy * 0.05 + 9.81 * 0.0025 * n * (n + 1) / 2
-        printf "%d %d\n", int(x), int(y + 1) }'
+    "$1/tests/zfdk-first-hit-point" "$2"
 }
 
-# In a window at (X, Y) showing the picture at scale 2 with square pixels: holds the button on
-# picture pixel (TX, TY), takes a screenshot with Print Screen, ends the game with a key and
-# passes the result screen.
+# In a window at (X, Y) showing the picture at scale 2 with square pixels, in play: holds the
+# button on picture pixel (TX, TY) until the first figure has flown N moves and some, takes a
+# screenshot with Print Screen, ends the game with a key and passes the result screen.
 play_to_result() {
-    local x=$1 y=$2 tx=$3 ty=$4
+    local x=$1 y=$2 tx=$3 ty=$4 n=$5
     # Picture pixel (px, py) covers window pixels 2px, 2px + 1.
     xdotool mousemove $((x + 2 * tx + 1)) $((y + 2 * ty + 1))
-    sleep 0.1
+    wait_for_more_frames 2
     xdotool mousedown 1
-    sleep 2.5
+    wait_for_frames $((n + 10))  # the title and n + 9 frames
     xdotool key Print
-    sleep 0.5
+    wait_for_more_frames 4
     xdotool mouseup 1
     xdotool key space
-    sleep 0.5
+    wait_for_held_picture  # the result screen
     xdotool key space
 }
 

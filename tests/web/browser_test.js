@@ -137,6 +137,25 @@ async function waitForPictureChange(page, from) {
     await page.waitForFunction((n) => window.zfdk.pictures() > n, from);
 }
 
+// Waits until the page holds its picture, as a key wait does: it shows it once and then nothing.
+// Held means nothing new for half a second.
+async function waitForHeldPicture(page) {
+    await page.evaluate(async () => {
+        let seen = -1;
+        let since = 0;
+        for (;;) {
+            const n = window.zfdk.pictures();
+            if (n !== seen) {
+                seen = n;
+                since = performance.now();
+            } else if (performance.now() - since >= 500) {
+                return;
+            }
+            await new Promise((r) => setTimeout(r, 10));
+        }
+    });
+}
+
 // Ends the game (a key) and leaves the result screen (another key); the credits then show.
 async function finish(page, press) {
     const before = await pictures(page);
@@ -259,7 +278,7 @@ test("showcase page: its pictures as the native showcase shows them", async () =
             await page.click("#key");
             await waitForPictureChange(page, n);
         }
-        await page.waitForTimeout(200);
+        await waitForHeldPicture(page);  // the showcase's next key wait
         const shown = await pictures(page);
         const last = pictureHash(await picture(page));
         const showcase = path.join(path.dirname(native), "../tools/zfdk-showcase");

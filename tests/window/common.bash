@@ -1,10 +1,12 @@
 # Shared by the window tests: runs the calling script inside its own X server, and starts the
 # game in a 640 x 400 window (square pixels at scale 2) with the given extra options, past the
-# title. Sets pid, wid and the window's X, Y.
+# title into play. Sets pid, wid and the window's X, Y. A program started with
+# ZFDK_FRAME_LOG=$frame_log after new_frame_log can be waited for by the pictures it shows.
 #   source common.bash "$@"; start_game OPTIONS...
 build=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 source "$here/../support/xserver.bash"
+source "$here/../support/frame_log.bash"
 export ASAN_OPTIONS=detect_leaks=0  # the X and D-Bus libraries keep memory until exit
 work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
@@ -17,12 +19,14 @@ fail() {
 }
 
 start_game() {
-    "$build/game/zfdk" --scale 2 --no-aspect "$@" >stdout.txt 2>stderr.txt &
+    new_frame_log
+    ZFDK_FRAME_LOG=$frame_log "$build/game/zfdk" --scale 2 --no-aspect "$@" \
+        >stdout.txt 2>stderr.txt &
     pid=$!
     find_window
-    sleep 0.3
+    wait_for_frames 1  # the title, waiting for its key
     xdotool key --window "$wid" space
-    sleep 0.3
+    wait_for_frames 2  # the first frame of play
     eval "$(xdotool getwindowgeometry --shell "$wid")"
 }
 
@@ -63,11 +67,13 @@ find_window() {
 
 close_twenty_times() {
     for run in $(seq 20); do
-        "$build/game/zfdk" --scale 2 >stdout.txt 2>stderr.txt &
+        new_frame_log
+        ZFDK_FRAME_LOG=$frame_log "$build/game/zfdk" --scale 2 >stdout.txt 2>stderr.txt &
         pid=$!
         find_window
+        wait_for_frames 1
         xdotool key --window "$wid" space
-        sleep 0.2
+        wait_for_frames 4  # a few frames into play
         /usr/bin/python3 "$here/send_close.py" "$wid"
         wait_for_end "$pid" 10
         [ "$status" = 0 ] || fail "close $run: status $status; stderr: $(cat stderr.txt)"

@@ -8,22 +8,22 @@ set -euo pipefail
 source "$(dirname "$(realpath "$0")")/common.bash" "$@"
 
 xdotool mousemove 400 400  # over the window-to-be, far from its centre
-"$build/game/zfdk" --scale 2 --no-aspect --record-input rec.input --frames window \
-    >stdout.txt 2>stderr.txt &
+new_frame_log
+ZFDK_FRAME_LOG=$frame_log "$build/game/zfdk" --scale 2 --no-aspect --record-input rec.input \
+    --frames window >stdout.txt 2>stderr.txt &
 pid=$!
 find_window
-sleep 0.5
+wait_for_frames 1
 xdotool key --window "$wid" space
-sleep 0.5
+wait_for_frames 4  # the pointer is moved before the first frame; some more let it arrive
 read -r X Y < <(xwininfo -id "$wid" |
     awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {print x, $4}')
 eval "$(xdotool getmouselocation --shell | sed -n 's/^\([XY]\)=/mouse_\1=/p')"
 pointer_x=$(((mouse_X - X) / 2))
 pointer_y=$(((mouse_Y - Y) / 2))
-for _ in 1 2; do  # the end of play, the result screen (the window may be gone for the last)
-    xdotool key --window "$wid" space 2>/dev/null || true
-    sleep 0.3
-done
+xdotool key --window "$wid" space  # the end of play
+wait_for_held_picture               # the result screen
+xdotool key --window "$wid" space 2>/dev/null || true  # the window may be gone before it returns
 wait_for_end "$pid" 10
 [ "$status" = 0 ] || fail "status $status: $(cat stderr.txt)"
 

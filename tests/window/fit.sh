@@ -8,6 +8,15 @@ set -euo pipefail
 screen=1024x768
 source "$(dirname "$(realpath "$0")")/common.bash" "$@"
 
+# Waits until the window manager has framed the window of the game started last.
+wait_for_frame_extents() {
+    for _ in $(seq 600); do
+        xprop -id "$wid" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= [0-9]' && return 0
+        sleep 0.05
+    done
+    fail "the window manager did not frame the window"
+}
+
 # Checks that the window of the game started last, frame included, lies on the screen; prints
 # its size.
 check_on_screen() {
@@ -25,10 +34,11 @@ check_on_screen() {
     echo "$1: ${WIDTH} x ${HEIGHT} at $X, $Y, frame $left $right $top $bottom"
 }
 
-"$build/game/zfdk" >stdout.txt 2>stderr.txt &
+new_frame_log
+ZFDK_FRAME_LOG=$frame_log "$build/game/zfdk" >stdout.txt 2>stderr.txt &
 pid=$!
 find_window
-sleep 0.5
+wait_for_frames 1
 check_on_screen "no window manager, default scale"
 [ "$WIDTH x $HEIGHT" = "960 x 720" ] || fail "the default scale is not 3: $WIDTH x $HEIGHT"
 xprop -id "$wid" _NET_WM_ICON | grep -q "Icon (48 x 48)" || fail "the game's window has no icon"
@@ -49,19 +59,23 @@ kill "$showcase"
 wait "$showcase" || true
 
 start_openbox
-"$build/game/zfdk" --scale 7 >stdout.txt 2>stderr.txt &
+new_frame_log
+ZFDK_FRAME_LOG=$frame_log "$build/game/zfdk" --scale 7 >stdout.txt 2>stderr.txt &
 pid=$!
 find_window
-sleep 1.5
+wait_for_frames 1
+wait_for_frame_extents
 check_on_screen "openbox, --scale 7"
 [ "$WIDTH" -le 960 ] || fail "--scale 7 opened $WIDTH wide"
 [ "$(wc -l <stderr.txt)" = 1 ] && grep -q "^zfdk: --scale 7 does not fit the screen" stderr.txt ||
     fail "no one-line notice: $(cat stderr.txt)"
 import -window root screen.png
-for _ in 1 2 3; do  # the title, the end of play, the result screen (to the focused window)
-    xdotool key space
-    sleep 0.3
-done
+# The title, the end of play, the result screen, each to the focused window.
+xdotool key space
+wait_for_frames 2
+xdotool key space
+wait_for_held_picture
+xdotool key space
 wait_for_end "$pid" 10
 [ "$status" = 0 ] || fail "status $status"
 [ -n "${ZFDK_KEEP_SCREENSHOT:-}" ] && cp screen.png "$ZFDK_KEEP_SCREENSHOT"

@@ -17,40 +17,54 @@ brightest() {
 }
 
 # The prompt "LEERTASTE" covers picture columns 140 ... 180, rows 190 ... 194; the picture is
-# 320 x 200 shown at 4:3 over W x H, letterboxed.
-check_picture() {
+# 320 x 200 shown at 4:3 over W x H, letterboxed. False, with the reason in `problem`, while the
+# screen does not show it so.
+picture_laid_out() {
     import -window root screen.png
     local pw=$W ph=$((W * 3 / 4)) ox=0 oy
     if [ "$ph" -gt "$H" ]; then ph=$H; pw=$((H * 4 / 3)); fi
     ox=$(((W - pw) / 2))
     oy=$(((H - ph) / 2))
     local px=$((X + ox + 140 * pw / 320)) py=$((Y + oy + 190 * ph / 200))
-    [ "$(brightest "$px" "$py" $((40 * pw / 320)) $((5 * ph / 200)))" != 0 ] ||
-        fail "$1: no prompt at $px, $py in the ${W} x ${H} window"
-    if [ "$oy" -gt 2 ]; then
-        [ "$(brightest "$X" "$Y" "$W" $((oy - 1)))" = 0 ] || fail "$1: the top bar is not black"
+    if [ "$(brightest "$px" "$py" $((40 * pw / 320)) $((5 * ph / 200)))" = 0 ]; then
+        problem="no prompt at $px, $py in the ${W} x ${H} window"
+        return 1
     fi
-    echo "$1: ${W} x ${H} at $X, $Y, picture ${pw} x ${ph}"
+    if [ "$oy" -gt 2 ] && [ "$(brightest "$X" "$Y" "$W" $((oy - 1)))" != 0 ]; then
+        problem="the top bar is not black"
+        return 1
+    fi
+    laid_out="${W} x ${H} at $X, $Y, picture ${pw} x ${ph}"
+}
+
+# Waits until the window has the size $2 ("W x H") and shows the picture laid out in it. A mode
+# change shows no new picture of the game's, so the window itself is watched.
+wait_for_layout() {
+    local deadline=$((SECONDS + 20))  # the machine may be busy
+    problem="the window is not $2"
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        geometry
+        if [ "$W x $H" = "$2" ] && picture_laid_out; then
+            echo "$1: $laid_out"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "$1: $problem; the window is $W x $H"
 }
 
 for wm in none openbox; do
     [ "$wm" = openbox ] && start_openbox
-    "$build/game/zfdk" --scale 2 >stdout.txt 2>stderr.txt &
+    new_frame_log
+    ZFDK_FRAME_LOG=$frame_log "$build/game/zfdk" --scale 2 >stdout.txt 2>stderr.txt &
     pid=$!
     find_window
-    sleep 1
-    geometry
-    check_picture "$wm, window"
+    wait_for_frames 1
+    wait_for_layout "$wm, window" "640 x 480"
     xdotool key --window "$wid" alt+Return
-    sleep 1
-    geometry
-    [ "$W x $H" = "1280 x 1024" ] || fail "$wm: fullscreen is $W x $H"
-    check_picture "$wm, fullscreen"
+    wait_for_layout "$wm, fullscreen" "1280 x 1024"
     xdotool key --window "$wid" alt+Return
-    sleep 1
-    geometry
-    [ "$W x $H" = "640 x 480" ] || fail "$wm: back from fullscreen at $W x $H"
-    check_picture "$wm, back"
+    wait_for_layout "$wm, back" "640 x 480"
     kill "$pid"
     wait "$pid" || true
 done

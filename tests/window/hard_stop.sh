@@ -7,13 +7,14 @@ set -euo pipefail
 source "$(dirname "$(realpath "$0")")/common.bash" "$@"
 
 start_game --record-input rec.input --frames window
+# Each move and button change is taken in, a few frames apart, before the next.
 for i in 1 2 3 4 5 6; do
     xdotool mousemove $((X + 60 * i)) $((Y + 300 - 20 * i))
     [ "$i" = 3 ] && xdotool mousedown 1
-    sleep 0.15
+    wait_for_more_frames 4
 done
 xdotool mouseup 1
-sleep 0.3
+wait_for_more_frames 4
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null || true
 

@@ -19,21 +19,24 @@ fi
 g++ -std=c++20 "${sanitize[@]}" "$kit/share/doc/zfdk/examples/paint/paint.cpp" \
     $(pkg-config --cflags --libs zfdk) -o paint
 
-./paint --scale 2 --no-aspect --record-input rec.input --frames window >stdout.txt 2>stderr.txt &
+new_frame_log
+ZFDK_FRAME_LOG=$frame_log ./paint --scale 2 --no-aspect --record-input rec.input --frames window \
+    >stdout.txt 2>stderr.txt &
 pid=$!
 wid=$(xdotool search --sync --onlyvisible --name '^paint$' | head -1)
-sleep 0.3
+wait_for_frames 1
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 # Square pixels at scale 2: picture pixel (px, py) covers window pixels 2px, 2px + 1. A stroke
-# from (50, 100) to (150, 150).
+# from (50, 100) to (150, 150), each step taken in (paint shows a picture every 10 ms) before
+# the next.
 xdotool mousemove $((X + 101)) $((Y + 201))
-sleep 0.2
+wait_for_more_frames 5
 xdotool mousedown 1
-sleep 0.2
+wait_for_more_frames 5
 xdotool mousemove $((X + 301)) $((Y + 301))
-sleep 0.2
+wait_for_more_frames 5
 xdotool mouseup 1
-sleep 0.2
+wait_for_more_frames 5
 xdotool key --window "$wid" space
 wait "$pid" || fail "paint ended with status $?: $(cat stderr.txt)"
 

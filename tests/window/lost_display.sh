@@ -16,14 +16,17 @@ for wm in none openbox; do
         start_xserver 1280x1024  # a new one: the first was killed
         start_openbox
     fi
-    "$build/game/zfdk" --scale 2 --record-input rec.input --frames window >stdout.txt 2>stderr.txt &
+    new_frame_log
+    ZFDK_FRAME_LOG=$frame_log "$build/game/zfdk" --scale 2 --record-input rec.input \
+        --frames window >stdout.txt 2>stderr.txt &
     pid=$!
     find_window
+    wait_for_frames 1
     xdotool key --window "$wid" space
     eval "$(xdotool getwindowgeometry --shell "$wid")"
     for i in 1 2 3 4; do
         xdotool mousemove $((X + 100 * i)) $((Y + 300 - 40 * i))
-        sleep 0.2
+        wait_for_more_frames 4
     done
     killed=$(now_ms)
     kill -KILL "$xserver_pid"

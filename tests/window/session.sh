@@ -9,10 +9,11 @@ source "$(dirname "$(realpath "$0")")/common.bash" "$@"
 source "$here/../support/session.bash"
 
 n=40
-read -r tx ty < <(first_hit_point "$n")
+point=$(first_hit_point "$build" "$n") || fail "no hit point for the first figure"
+read -r tx ty <<<"$point"
 
 start_game --record-input rec.input --frames window
-play_to_result "$X" "$Y" "$tx" "$ty"
+play_to_result "$X" "$Y" "$tx" "$ty" "$n"
 wait "$pid"
 
 check_session "$n"

@@ -11,6 +11,7 @@ native=$(realpath "$1")
 windows=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 source "$here/../support/xserver.bash"
+source "$here/../support/frame_log.bash"
 source "$here/../support/session.bash"
 work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
@@ -43,14 +44,16 @@ find_window() {
 }
 
 n=40
-read -r tx ty < <(first_hit_point "$n")
+point=$(first_hit_point "$native" "$n") || fail "no hit point for the first figure"
+read -r tx ty <<<"$point"
 
-wine "$windows/zfdk.exe" --scale 2 --no-aspect --record-input rec.input --frames window \
-    >stdout.txt 2>stderr.txt &
+new_frame_log
+ZFDK_FRAME_LOG=$frame_log wine "$windows/zfdk.exe" --scale 2 --no-aspect \
+    --record-input rec.input --frames window >stdout.txt 2>stderr.txt &
 pid=$!
 wid=$(find_window) || fail "no window named ZFDK appeared: $(cat stderr.txt)"
 xprop -id "$wid" _NET_WM_ICON | grep -q "Icon (48 x 48)" || fail "the window has no 48 x 48 icon"
-sleep 0.5
+wait_for_frames 1
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 [ "$WIDTH x $HEIGHT" = "640 x 400" ] || fail "window is $WIDTH x $HEIGHT, not 640 x 400"
 # Alt+Enter covers the screen, and again gives the window back.
@@ -68,8 +71,8 @@ wait_for_size "1280 x 1024" || fail "fullscreen is $WIDTH x $HEIGHT, not 1280 x 
 xdotool key --window "$wid" alt+Return
 wait_for_size "640 x 400" || fail "after fullscreen the window is $WIDTH x $HEIGHT"
 xdotool key --window "$wid" space
-sleep 0.5
-play_to_result "$X" "$Y" "$tx" "$ty"
+wait_for_frames 2
+play_to_result "$X" "$Y" "$tx" "$ty" "$n"
 status=0
 wait "$pid" || status=$?
 [ "$status" = 0 ] || fail "exit status $status"
@@ -82,12 +85,13 @@ diff -r window replay >/dev/null || fail "the native replay's pictures differ fr
 cmp -s stdout.txt replay.txt || fail "the native replay's output differs"
 
 # Closing the window in the middle of a game ends it at once, credits printed.
-wine "$windows/zfdk.exe" --scale 1 >closed.txt 2>&1 &
+new_frame_log
+ZFDK_FRAME_LOG=$frame_log wine "$windows/zfdk.exe" --scale 1 >closed.txt 2>&1 &
 pid=$!
 wid=$(find_window) || fail "the second window did not appear: $(cat closed.txt)"
-sleep 0.5
+wait_for_frames 1
 xdotool key --window "$wid" space
-sleep 0.5
+wait_for_frames 4  # a few frames into play
 xdotool key --window "$wid" alt+F4
 for _ in $(seq 50); do
     kill -0 "$pid" 2>/dev/null || break
