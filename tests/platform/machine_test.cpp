@@ -126,8 +126,8 @@ TEST_F(MachineTest, ModeSetClearsTheWindowAndBlockWritesStopAtTheLastRegister) {
     pc::video_window()[65535] = 9;
     pc::bios_set_mode(0x13);
     EXPECT_EQ(pc::video_window()[65535], 0);
-    const uint8_t rgb[9] = {1, 2, 3, 4, 5, 6, 7, 8, 70};
-    pc::dac_write_block(254, 3, rgb);
+    const uint16_t rgb[9] = {1, 2, 3, 4, 5, 6, 7, 8, 70};
+    pc::dac_write_block16(254, 3, rgb);
     uint8_t r, g, b;
     pc::dac_read(255, r, g, b);
     EXPECT_EQ(r, 4);
