@@ -189,7 +189,7 @@ TEST(Picture, ColourConversionMatchesTheRegisterLookupForEveryLength) {
         s = s * 1103515245u + 12345u;
         v = static_cast<uint8_t>(s >> 24);
     }
-    // Lengths around the wide path's 64-pixel blocks, and a whole picture.
+    // Nothing, short runs and a whole picture with a tail.
     for (int count : {0, 1, 63, 64, 65, 200, 64000 + 77}) {
         std::vector<uint32_t> out(static_cast<size_t>(count) + 1, 0xDEADBEEF);
         pc::indices_to_argb(indices.data(), argb, out.data(), count);
