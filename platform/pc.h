@@ -33,11 +33,9 @@ DisplayCombination bios_display_combination();
 
 // Service 1010h: set one colour register (6-bit components; higher bits are dropped).
 void dac_set(uint8_t reg, uint8_t r, uint8_t g, uint8_t b);
-// Service 1012h: set `count` registers from `first` on, three bytes (r, g, b) each; registers
-// past 255 do not exist and are not written.
-void dac_write_block(uint16_t first, uint16_t count, const uint8_t* rgb);
-// The same block write from a table of 16-bit entries (r, g, b each), as a caller whose table
-// is wider than bytes would hand it over: each entry's low 6 bits are stored.
+// Service 1012h: set `count` registers from `first` on, from a table of 16-bit entries (r, g, b
+// each), as a caller whose table is wider than bytes hands it over: each entry's low 6 bits are
+// stored. Registers past 255 do not exist and are not written.
 void dac_write_block16(uint16_t first, uint16_t count, const uint16_t* rgb);
 // Service 1015h: read one colour register.
 void dac_read(uint8_t reg, uint8_t& r, uint8_t& g, uint8_t& b);

@@ -1,8 +1,8 @@
-// The 6-bit narrowing of colour components: the wide x86 path where the processor has it, else
-// blocks of 16 written with the compiler's vector types, so that every target (x86, WebAssembly,
-// ARM) gets its own packing instructions without intrinsics. A table of at least one block ends
-// with one more block laid over the last 16 components (some stored twice, with the same
-// values) instead of a byte loop.
+// The 6-bit narrowing of colour components in blocks of 16 written with the compiler's vector
+// types, so that every target (x86, WebAssembly, ARM) gets its own packing instructions without
+// intrinsics. A table of at least one block ends with one more block laid over the last 16
+// components (some stored twice, with the same values) instead of a byte loop. An AVX-512 path
+// wrote 250 registers in 12 ns instead of 35, but registers are written only while fading.
 #include "platform/machine/dac_store.h"
 
 #include <cstring>
@@ -24,9 +24,6 @@ inline void block(const uint16_t* in, uint8_t* out) {
 }  // namespace
 
 void store_6bit(const uint16_t* in, uint8_t* out, uint32_t n) {
-    if (store_6bit_wide(in, out, n)) {
-        return;
-    }
     if (n < kBlock) {
         for (uint32_t k = 0; k < n; ++k) {
             out[k] = static_cast<uint8_t>(in[k] & 63);

@@ -8,8 +8,5 @@ namespace pc {
 
 // out[k] = in[k] & 63 for k < n; the two tables do not overlap.
 void store_6bit(const uint16_t* in, uint8_t* out, uint32_t n);
-// The same on processors with 512-bit byte permutations (AVX-512 VBMI); false, with nothing
-// stored, where the processor or the target has none.
-bool store_6bit_wide(const uint16_t* in, uint8_t* out, uint32_t n);
 
 }  // namespace pc

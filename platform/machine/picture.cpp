@@ -1,12 +1,12 @@
 // Cursor compositing and colour conversion for presenting and screenshots. The cursor
 // combines each pixel with its two mask bits: AND with the screen mask, then XOR with the
-// cursor mask, each bit standing for all eight bits of the pixel. The conversion takes the wide
-// path of colour_lookup.h where the processor has one, else the plain lookup.
+// cursor mask, each bit standing for all eight bits of the pixel. The conversion is a plain
+// table lookup: a window converts only the short runs that changed, where a 64-pixel AVX-512
+// path was measured to gain nothing (docs/BENCHMARKS.md).
 #include "platform/machine/picture.h"
 
 #include <cstring>
 
-#include "platform/machine/colour_lookup.h"
 #include "platform/machine/machine.h"
 
 namespace pc {
@@ -49,13 +49,9 @@ void palette_argb(const std::array<uint8_t, 768>& dac, std::array<uint32_t, 256>
 
 void indices_to_argb(const uint8_t* indices, const std::array<uint32_t, 256>& argb, uint32_t* out,
                      int count) {
-#ifdef ZFDK_WIDE_LOOKUP
-    if (count >= kWideBlock && wide_lookup_available()) {
-        wide_lookup(indices, argb.data(), out, count);
-        return;
+    for (int i = 0; i < count; ++i) {
+        out[i] = argb[indices[i]];
     }
-#endif
-    plain_lookup(indices, argb.data(), out, count);
 }
 
 }  // namespace pc

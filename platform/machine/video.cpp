@@ -65,18 +65,6 @@ void dac_set(uint8_t reg, uint8_t r, uint8_t g, uint8_t b) {
     p[2] = b & 63;
 }
 
-void dac_write_block(uint16_t first, uint16_t count, const uint8_t* rgb) {
-    // One pass over the bytes: the same 6-bit stores as dac_set on each register in turn.
-    if (first >= 256) {
-        return;
-    }
-    const uint32_t registers = std::min<uint32_t>(count, 256u - first);
-    uint8_t* p = machine().dac.data() + 3 * first;
-    for (uint32_t k = 0; k < 3 * registers; ++k) {
-        p[k] = rgb[k] & 63;
-    }
-}
-
 void dac_write_block16(uint16_t first, uint16_t count, const uint16_t* rgb) {
     if (first >= 256) {
         return;

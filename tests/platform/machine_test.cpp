@@ -126,8 +126,8 @@ TEST_F(MachineTest, ModeSetClearsTheWindowAndBlockWritesStopAtTheLastRegister) {
     pc::video_window()[65535] = 9;
     pc::bios_set_mode(0x13);
     EXPECT_EQ(pc::video_window()[65535], 0);
-    const uint8_t rgb[9] = {1, 2, 3, 4, 5, 6, 7, 8, 70};
-    pc::dac_write_block(254, 3, rgb);
+    const uint16_t rgb[9] = {1, 2, 3, 4, 5, 6, 7, 8, 70};
+    pc::dac_write_block16(254, 3, rgb);
     uint8_t r, g, b;
     pc::dac_read(255, r, g, b);
     EXPECT_EQ(r, 4);
@@ -189,7 +189,7 @@ TEST(Picture, ColourConversionMatchesTheRegisterLookupForEveryLength) {
         s = s * 1103515245u + 12345u;
         v = static_cast<uint8_t>(s >> 24);
     }
-    // Lengths around the wide path's 64-pixel blocks, and a whole picture.
+    // Nothing, short runs and a whole picture with a tail.
     for (int count : {0, 1, 63, 64, 65, 200, 64000 + 77}) {
         std::vector<uint32_t> out(static_cast<size_t>(count) + 1, 0xDEADBEEF);
         pc::indices_to_argb(indices.data(), argb, out.data(), count);
@@ -200,8 +200,8 @@ TEST(Picture, ColourConversionMatchesTheRegisterLookupForEveryLength) {
     }
 }
 
-// Every length up to past two wide steps, from every alignment of a 64-byte line, both paths:
-// the low 6 bits of each entry, and nothing written past the end.
+// Every length up to past several blocks, from every alignment of a 64-byte line: the low 6
+// bits of each entry, and nothing written past the end.
 TEST(Picture, RegisterNarrowingKeepsSixBitsForEveryLengthAndAlignment) {
     std::vector<uint16_t> in(800);
     uint32_t s = 777;
@@ -209,22 +209,15 @@ TEST(Picture, RegisterNarrowingKeepsSixBitsForEveryLengthAndAlignment) {
         s = s * 1103515245u + 12345u;
         v = static_cast<uint16_t>(s >> 13);
     }
-    const bool wide = pc::store_6bit_wide(in.data(), std::vector<uint8_t>(1).data(), 0);
     for (uint32_t shift : {0u, 1u, 31u}) {
         for (uint32_t n = 0; n <= 200; n = n < 140 ? n + 1 : n + 29) {
-            for (int path = 0; path < (wide ? 2 : 1); ++path) {
-                std::vector<uint8_t> out(n + 64 + 1, 0xEE);
-                uint8_t* const at = out.data() + shift;
-                if (path == 0) {
-                    pc::store_6bit(in.data() + shift, at, n);
-                } else {
-                    pc::store_6bit_wide(in.data() + shift, at, n);
-                }
-                for (uint32_t k = 0; k < n; ++k) {
-                    ASSERT_EQ(at[k], in[shift + k] & 63) << "entry " << k << " of " << n;
-                }
-                EXPECT_EQ(at[n], 0xEE) << "wrote past the end of " << n;
+            std::vector<uint8_t> out(n + 64 + 1, 0xEE);
+            uint8_t* const at = out.data() + shift;
+            pc::store_6bit(in.data() + shift, at, n);
+            for (uint32_t k = 0; k < n; ++k) {
+                ASSERT_EQ(at[k], in[shift + k] & 63) << "entry " << k << " of " << n;
             }
+            EXPECT_EQ(at[n], 0xEE) << "wrote past the end of " << n;
         }
     }
 }
