@@ -54,8 +54,6 @@ bool window_manager_runs_for(SDL_Window* window) {
 class SdlWindow final : public WindowSystem {
 public:
     SdlWindow(const WindowOptions& options, WindowCore& core) : options_(options), core_(core) {}
-    SdlWindow(const SdlWindow&) = delete;
-    SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow() override {
         if (!lost_) {  // a lost display has nothing left to close
             close_screen(screen_);
@@ -63,8 +61,10 @@ public:
         }
     }
 
+    // False with one line in `error` when no window can be had.
     bool open(std::string& error) {
-        if (!open_screen(screen_, options_, error)) {
+        if (std::string reason; !open_screen(screen_, options_, reason)) {
+            error = "cannot open a window (SDL: " + reason + "); run with --headless";
             return false;
         }
 #ifdef ZFDK_X11
@@ -267,12 +267,7 @@ std::unique_ptr<WindowSystem> open_window_system(const WindowOptions& options, W
     SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
     SDL_StartTextInput();
     auto window = std::make_unique<SdlWindow>(options, core);
-    std::string reason;
-    if (!window->open(reason)) {
-        error = "cannot open a window (SDL: " + reason + "); run with --headless";
-        return nullptr;
-    }
-    return window;
+    return window->open(error) ? std::move(window) : nullptr;
 }
 
 }  // namespace pc

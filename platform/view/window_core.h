@@ -29,6 +29,9 @@ namespace pc {
 // (window-relative); the picture's place is in output pixels.
 class WindowSystem {
 public:
+    WindowSystem() = default;
+    WindowSystem(const WindowSystem&) = delete;  // it owns a window
+    WindowSystem& operator=(const WindowSystem&) = delete;
     virtual ~WindowSystem() = default;
     // Waits up to `timeout_ms` for an event (0: no wait), then hands everything pending to the
     // core through its on_ calls.

@@ -86,8 +86,6 @@ HICON make_icon(const uint32_t* argb, int size) {
 class Win32Window final : public WindowSystem {
 public:
     Win32Window(const WindowOptions& options, WindowCore& core) : options_(options), core_(core) {}
-    Win32Window(const Win32Window&) = delete;
-    Win32Window& operator=(const Win32Window&) = delete;
     ~Win32Window() override {
         g_window = nullptr;
         if (window_ != nullptr) {
@@ -100,6 +98,7 @@ public:
         ::timeEndPeriod(1);
     }
 
+    // False with one line in `error` when no window can be had.
     bool open(std::string& error) {
         ::timeBeginPeriod(1);  // waits wake within a millisecond, as a frame's pacing needs
         WNDCLASSEXA wc{};
@@ -124,7 +123,8 @@ public:
                                     CW_USEDEFAULT, r.right - r.left, r.bottom - r.top, nullptr,
                                     nullptr, wc.hInstance, this);
         if (window_ == nullptr) {
-            error = "CreateWindowEx failed with error " + std::to_string(::GetLastError());
+            error = "cannot open a window (CreateWindowEx failed with error " +
+                    std::to_string(::GetLastError()) + "); run with --headless";
             return false;
         }
         g_window = window_;
@@ -440,12 +440,7 @@ private:
 std::unique_ptr<WindowSystem> open_window_system(const WindowOptions& options, WindowCore& core,
                                                  std::string& error) {
     auto window = std::make_unique<Win32Window>(options, core);
-    std::string reason;
-    if (!window->open(reason)) {
-        error = "cannot open a window (" + reason + "); run with --headless";
-        return nullptr;
-    }
-    return window;
+    return window->open(error) ? std::move(window) : nullptr;
 }
 
 }  // namespace pc
