@@ -28,6 +28,11 @@ int parse_options(int argc, char** argv, const ProgramInfo& info, Options& o) {
         ->check(CLI::Range(1, 16).description(""));
     app.add_flag("--fullscreen", o.fullscreen, "Start fullscreen");
     app.add_flag("--no-aspect", o.no_aspect, "Square pixels instead of the 4:3 VGA picture");
+    app.add_option("--speed", o.speed,
+                   "Play at F times real time, from 0.25 (slow motion) to 4; the pictures and "
+                   "the recording are those of normal speed")
+        ->type_name("F")
+        ->check(CLI::Range(0.25, 4.0).description(""));
     app.set_version_flag("--version", std::string(info.name) + " " +
                                           (info.version != nullptr ? info.version : ZFDK_VERSION));
     // One line for a bad command line, naming the program and the cause.

@@ -129,6 +129,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
         w.scale = o.scale;
         w.fullscreen = o.fullscreen;
         w.aspect = !o.no_aspect;
+        w.speed = o.speed;
         w.live_input = o.input.empty();
         window = make_window_host(w, error);
         if (!window) {
