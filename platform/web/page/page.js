@@ -25,18 +25,19 @@
     const context = canvas.getContext("2d");
     let graphics = false;
 
+    // Device pixels per picture column: a whole number where that fills at least three
+    // quarters of the room, else all the room (a small or upright phone), the canvas then at
+    // the next whole number and scaled down by the browser.
     function layout() {
         const ratio = window.devicePixelRatio || 1;
         const room = stage.getBoundingClientRect();
-        const scale = Math.max(1, Math.floor(Math.min((room.width * ratio) / W,
-                                                      (room.height * ratio) / (H * 1.2))));
+        const fit = Math.min((room.width * ratio) / W, (room.height * ratio) / (H * 1.2));
+        const size = Math.floor(fit) >= 0.75 * fit ? Math.floor(fit) : fit;
+        const scale = Math.max(1, Math.ceil(size));
         canvas.width = W * scale;
         canvas.height = H * scale;
-        // Smaller than one device pixel per picture pixel only where the screen is that small.
-        const fit = Math.min(1, (room.width * ratio) / canvas.width,
-                             (room.height * ratio) / (canvas.height * 1.2));
-        canvas.style.width = (canvas.width * fit) / ratio + "px";
-        canvas.style.height = (canvas.height * 1.2 * fit) / ratio + "px";
+        canvas.style.width = (W * size) / ratio + "px";
+        canvas.style.height = (H * 1.2 * size) / ratio + "px";
         draw();
     }
 
@@ -245,6 +246,7 @@
     // title until the first key, then the score while pictures come, the result's three
     // numbers when the program waits for a key again; the showcase's screens in general.
     const game = document.body.dataset.program === "zfdk";
+    let started = false;  // the runtime is up and the program's main has begun
     let said = "";
     let played = false;
     function tell(text) {
@@ -255,7 +257,7 @@
         }
     }
     function describe() {
-        if (finished || !program._zfdk_pictures) {
+        if (finished || !started) {
             return;
         }
         status.className = "quiet";
@@ -281,7 +283,7 @@
     // The program cannot start: the browser refuses the wasm of a page opened from disk, or
     // lacks WebAssembly. Say so, and what to do.
     function failed(reason) {
-        if (program._zfdk_pictures || finished) {
+        if (started || finished) {
             return;
         }
         status.className = "";
@@ -296,17 +298,16 @@
     }
 
     window.zfdk = {
-        recording: () => (program._zfdk_recording ? program.UTF8ToString(program._zfdk_recording())
-                                                  : ""),
+        recording: () => (started ? program.UTF8ToString(program._zfdk_recording()) : ""),
         picture: () => {
-            if (!program._zfdk_picture) {
+            if (!started) {
                 return null;  // the program has not started yet
             }
             const at = program._zfdk_picture();
             return {indices: program.HEAPU8.slice(at, at + W * H),
                     palette: program.HEAPU8.slice(at + W * H, at + W * H + 768)};
         },
-        pictures: () => (program._zfdk_pictures ? program._zfdk_pictures() : 0),
+        pictures: () => (started ? program._zfdk_pictures() : 0),
         status: () => said,
         credits: () => credits,
         presentedAt: () => presentedAt.slice(),
@@ -315,7 +316,10 @@
     program.onAbort = (what) => failed(what);
     if (typeof createZfdk === "function") {
         // first: the module loads while the page lays itself out
-        createZfdk(program).then(() => describe(), (e) => failed(e && e.message));
+        createZfdk(program).then(() => {
+            started = true;
+            describe();
+        }, (e) => failed(e && e.message));
     } else {
         failed("its script did not load");
     }
