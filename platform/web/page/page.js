@@ -244,11 +244,11 @@
 
     // What the picture shows, in words, for the picture's label and a polite live region: the
     // title until the first key, then the score while pictures come, the result's three
-    // numbers when the program waits for a key again; the showcase's screens in general.
+    // numbers when it waits for a key again (the title is the game's first picture); the
+    // showcase's screens in general.
     const game = document.body.dataset.program === "zfdk";
     let started = false;  // the runtime is up and the program's main has begun
     let said = "";
-    let played = false;
     function tell(text) {
         if (text !== said) {
             said = text;
@@ -268,8 +268,7 @@
         const [score, hit, launched] =
             new Int32Array(program.HEAPU8.buffer, program._zfdk_counters(), 3);
         const waiting = wake !== null;
-        played = played || !waiting;
-        if (!played) {
+        if (waiting && program._zfdk_pictures() <= 1) {
             tell("Title: Zap Flim Dorrbax Kuvane. Press a key, the Key button or the picture to start.");
         } else if (!waiting) {
             tell(`Playing, score ${score}.`);
