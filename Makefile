@@ -51,18 +51,19 @@ package:
 	@./tools/install-deps.sh play package
 	JOBS=$(JOBS) ./tools/make-package.sh $(PACKAGE_BUILD)
 
-# The browser build: the game and the showcase as a static site in build-web/site, and the game
-# for node in build-web/node/zfdk.js. The preset names Debian's emscripten toolchain file; through
-# emcmake it takes the one of whichever emscripten is on the path. The library's reference, whose
-# pictures native programs draw, is built natively in build-web/native first and copied into the
-# site.
+# The browser build: the game and the showcase as a static site in build-web/site, the game as
+# one page that works opened from disk in build-web/zfdk.html, and the game for node in
+# build-web/node/zfdk.js. The preset names Debian's emscripten toolchain file; through emcmake it
+# takes the one of whichever emscripten is on the path. The library's reference, whose pictures
+# native programs draw, and the icon program, which draws the site's icons, are built natively
+# in build-web/native first.
 WEB_BUILD = build-web
 
 web:
 	@./tools/install-deps.sh play web
 	@test -f $(WEB_BUILD)/native/build.ninja || cmake -S . -B $(WEB_BUILD)/native -G Ninja \
 		-DBUILD_TESTING=OFF -DZFDK_BENCH=OFF
-	cmake --build $(WEB_BUILD)/native -j $(JOBS) --target zfdk_reference
+	cmake --build $(WEB_BUILD)/native -j $(JOBS) --target zfdk_reference zfdk_make_icon
 	@test -f $(WEB_BUILD)/build.ninja || emcmake cmake --preset web
 	cmake --build --preset web -j $(JOBS)
 	@echo

@@ -15,7 +15,7 @@ declare -A groups=(
             xvfb xdotool x11-utils openbox wmctrl python3-xlib imagemagick clang libclang-rt-14-dev
             pandoc man-db"
     [package]="dpkg-dev lintian file fakeroot pandoc man-db"
-    [web]="emscripten nodejs npm chromium pandoc"
+    [web]="emscripten nodejs npm chromium pandoc terser"
     [windows]="cmake ninja-build libcli11-dev libgtest-dev g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
               wine wine64 dpkg-dev xz-utils zip xvfb xdotool x11-utils"
 )
