@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the two Debian packages in BUILD_DIR (default build-package) with Debian's compiler
-# and linker flags and checks them with lintian, which must report no errors.
+# and linker flags (hardening) under the optimisation every release has (Release, link-time
+# optimisation) and checks them with lintian, which must report no errors.
 # Usage: tools/make-package.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +11,7 @@ build=${1:-build-package}
 # (the fortified C library calls) go with the compiler's.
 eval "$(dpkg-buildflags --export=sh)"
 export CFLAGS="$CFLAGS $CPPFLAGS" CXXFLAGS="$CXXFLAGS $CPPFLAGS"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
     -DZFDK_DEBIAN=ON -DBUILD_TESTING=OFF -DZFDK_BENCH=OFF >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}"
 rm -f "$build"/*.deb
