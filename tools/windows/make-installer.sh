@@ -5,6 +5,8 @@
 set -euo pipefail
 root=$(realpath "$(dirname "$0")/../..")
 build=$(realpath "${1:?usage: make-installer.sh WINDOWS_BUILD}")
+# Stripping a Windows program stamps a time into it: the last commit's, as everywhere.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 stage=$build/installer-stage
 rm -rf "$stage"
