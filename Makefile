@@ -85,14 +85,15 @@ web-test: build web
 WINEPREFIX ?= /tmp/zfdk-wine-$(shell id -u)
 # The Windows programs, cross-built with mingw-w64 into $(WINBUILD) (zfdk.exe and the others),
 # then the zip and the installer. ZFDK_DEPS names a finished prefix of the libraries to use
-# instead of building them in $(WINBUILD)/deps.
+# instead of building them in $(WINBUILD)/deps; WINDOWS_TESTS=OFF builds the programs alone.
 ZFDK_DEPS ?= $(abspath $(WINBUILD))/deps
+WINDOWS_TESTS ?= ON
 windows:
 	@./tools/install-deps.sh windows
 	@test -f $(ZFDK_DEPS)/.complete || bash tools/windows/build-deps.sh $(WINBUILD)
 	@test -f $(WINBUILD)/build.ninja || cmake -S . -B $(WINBUILD) -G Ninja \
 		-DCMAKE_TOOLCHAIN_FILE=tools/windows/toolchain.cmake -DZFDK_DEPS=$(ZFDK_DEPS) \
-		-DCMAKE_BUILD_TYPE=Release
+		-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$(WINDOWS_TESTS)
 	@WINEPREFIX=$(WINEPREFIX) bash -c 'source tools/windows/wine.bash'
 	WINEPREFIX=$(WINEPREFIX) WINEDEBUG=-all cmake --build $(WINBUILD) -j $(JOBS)
 	cd $(WINBUILD) && cpack -G ZIP >/dev/null && ls $(CURDIR)/$(WINBUILD)/zfdk-*-win64.zip

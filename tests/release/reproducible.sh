@@ -21,7 +21,7 @@ build() {
     (
         cd "$clone"
         make package PACKAGE_BUILD=build-package JOBS="$jobs" &&
-            make windows WINBUILD=build-win ZFDK_DEPS="$deps" JOBS="$jobs"
+            make windows WINBUILD=build-win ZFDK_DEPS="$deps" WINDOWS_TESTS=OFF JOBS="$jobs"
     ) >"$clone.log" 2>&1
 }
 
