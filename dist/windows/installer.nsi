@@ -4,7 +4,9 @@
 ; Silent with /S (the uninstaller too). Built on Linux with Debian's makensis:
 ;   makensis -DVERSION=1.0.0 -DSTAGE=DIR -DICON=zfdk.ico -DOUT=FILE.exe installer.nsi
 ; where DIR holds zfdk.exe, zfdk-showcase.exe, zfdk-draw.exe, README.md and LICENSE.
-Unicode true
+; A 64-bit installer for 64-bit programs: it runs wherever they run, wine without its 32-bit
+; half included.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 ; Installed files get the time of installing, so the installer holds no build time.
 SetDateSave off
@@ -12,6 +14,7 @@ RequestExecutionLevel user
 
 !include MUI2.nsh
 !include FileFunc.nsh
+!include LogicLib.nsh
 
 !define KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\zfdk"
 
@@ -78,7 +81,15 @@ Section "Uninstall"
     Delete "$INSTDIR\uninstall.exe"
     ; Only when empty: files the user put there stay.
     RMDir "$INSTDIR"
-    ; Its parent, the per-user programs folder, too when this made it and nothing else is in it.
+    ; Its parent, the per-user programs folder, too when empty (a fresh account has none).
     RMDir "$LOCALAPPDATA\Programs"
     DeleteRegKey HKCU "${KEY}"
+
+    ; The uninstaller runs as a copy of itself in a folder of its own under %TEMP%, so that it
+    ; can delete uninstall.exe; Windows would remove that copy only at the next restart, and its
+    ; folder never. A hidden command removes both once this copy has ended.
+    ${If} $EXEDIR != $INSTDIR
+        SetOutPath "$TEMP"  ; the command's working folder, which must not be the one it removes
+        Exec '"$SYSDIR\cmd.exe" /d /c ping -n 3 127.0.0.1 >nul & rd /s /q "$EXEDIR"'
+    ${EndIf}
 SectionEnd
