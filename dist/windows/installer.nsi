@@ -84,6 +84,8 @@ Section "Uninstall"
     ; Its parent, the per-user programs folder, too when empty (a fresh account has none).
     RMDir "$LOCALAPPDATA\Programs"
     DeleteRegKey HKCU "${KEY}"
+    ; The list of uninstallers too, when this made it (a fresh account has none of its own).
+    DeleteRegKey /ifempty HKCU "Software\Microsoft\Windows\CurrentVersion\Uninstall"
 
     ; The uninstaller runs as a copy of itself in a folder of its own under %TEMP%, so that it
     ; can delete uninstall.exe; Windows would remove that copy only at the next restart, and its

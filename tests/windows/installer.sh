@@ -36,8 +36,8 @@ x86_64-w64-mingw32-gcc -municode -O2 -Wall -Wextra "$here/dpi_probe.c" -o "$work
 for exe in zfdk zfdk-showcase zfdk-draw; do
     file=$windows/$exe.exe
     wrestool -x --type=14 "$file" >"$work/$exe.ico" 2>/dev/null || true
-    sizes=$(icotool -l "$work/$exe.ico" 2>/dev/null | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | tr '\n' ' ')
-    [ "$sizes" = "16 32 48 256 " ] && pass "$exe.exe: icon at $sizes pixels" ||
+    sizes=$(icotool -l "$work/$exe.ico" 2>/dev/null | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | xargs)
+    [ "$sizes" = "16 32 48 256" ] && pass "$exe.exe: icon at $sizes pixels" ||
         fail "$exe.exe: icon sizes '$sizes', wanted 16 32 48 256"
     strings -el "$file" >"$work/$exe.strings"
     if grep -qx "ProductName" "$work/$exe.strings" && grep -qx "$version" "$work/$exe.strings" &&
@@ -56,8 +56,11 @@ done
 
 # --- Install, play, uninstall ----------------------------------------------------------------
 user_dir=$WINEPREFIX/drive_c/users/$(id -un)
+# Every file and folder of the prefix, and every registry key of the user (wine writes them to
+# user.reg when its server ends).
 snapshot() {
     (cd "$WINEPREFIX/drive_c" && find . | LC_ALL=C sort) >"$1"
+    sed -n 's/^\(\[[^]]*\]\).*/\1/p' "$WINEPREFIX/user.reg" | LC_ALL=C sort >"$1.keys"
 }
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\zfdk'
 wineserver -w
@@ -103,9 +106,9 @@ else
     cat "$work/left"
     fail "the prefix differs from before the installation"
 fi
-if wine reg query "$key" >/dev/null 2>&1; then
-    fail "the Apps & features entry is left behind"
+if diff "$work/before.keys" "$work/after.keys"; then
+    pass "the uninstaller left no registry key behind"
 else
-    pass "the Apps & features entry is gone"
+    fail "the user's registry keys differ from before the installation"
 fi
 exit $failed
