@@ -96,8 +96,8 @@ windows:
 		-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$(WINDOWS_TESTS)
 	@WINEPREFIX=$(WINEPREFIX) bash -c 'source tools/windows/wine.bash'
 	WINEPREFIX=$(WINEPREFIX) WINEDEBUG=-all cmake --build $(WINBUILD) -j $(JOBS)
-	cd $(WINBUILD) && cpack -G ZIP >/dev/null && ls $(CURDIR)/$(WINBUILD)/zfdk-*-win64.zip
-	@bash tools/windows/make-installer.sh $(WINBUILD)
+	cd $(WINBUILD) && umask 022 && cpack -G ZIP >/dev/null && ls $(CURDIR)/$(WINBUILD)/zfdk-*-win64.zip
+	@umask 022 && bash tools/windows/make-installer.sh $(WINBUILD)
 
 # The Windows programs' tests under wine, against the native build.
 test-windows: build windows

@@ -5,6 +5,8 @@
 # Usage: tools/make-package.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Files and folders in the packages get the usual modes whatever the caller's umask.
+umask 022
 build=${1:-build-package}
 
 # CMake reads CFLAGS, CXXFLAGS and LDFLAGS from the environment; the preprocessor's flags

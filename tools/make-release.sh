@@ -22,6 +22,7 @@ cp "$package/zfdk_${version}_amd64.deb" "$package/libzfdk-dev_${version}_amd64.d
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 cp -r "$web/site" "$stage/zfdk-$version-web"
+chmod -R u=rwX,go=rX "$stage"
 find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 (cd "$stage" && find "zfdk-$version-web" -print | LC_ALL=C sort |
     zip -q -X -9 -@ "$out/zfdk-$version-web.zip")
