@@ -32,7 +32,7 @@ play-build:
 	@./tools/install-deps.sh play
 	@test -f $(PLAY_BUILD)/build.ninja || \
 		cmake -S . -B $(PLAY_BUILD) -G Ninja -DBUILD_TESTING=OFF -DZFDK_BENCH=OFF \
-			-DCMAKE_BUILD_TYPE=Release
+			-DZFDK_REFERENCE=OFF -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(PLAY_BUILD) -j $(JOBS) --target zfdk
 
 run: play-build
@@ -60,12 +60,17 @@ package:
 	JOBS=$(JOBS) ./tools/make-package.sh $(PACKAGE_BUILD)
 
 # The browser build: the game and the showcase as a static site in build-web/site, and the game
-# for node in build-web/node/zfdk.js. Debian's emscripten finds its node modules here.
+# for node in build-web/node/zfdk.js. Debian's emscripten finds its node modules here. The
+# library's reference, whose pictures native programs draw, is built natively in
+# build-web/native first and copied into the site.
 WEB_BUILD ?= build-web
 EMSDK_ENV = NODE_PATH=/usr/share/nodejs
 
 web:
 	@./tools/install-deps.sh play web
+	@test -f $(WEB_BUILD)/native/build.ninja || cmake -S . -B $(WEB_BUILD)/native -G Ninja \
+		-DBUILD_TESTING=OFF -DZFDK_BENCH=OFF
+	cmake --build $(WEB_BUILD)/native -j $(JOBS) --target zfdk_reference
 	@test -f $(WEB_BUILD)/build.ninja || $(EMSDK_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja \
 		-DCMAKE_BUILD_TYPE=Release
 	$(EMSDK_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)

@@ -21,6 +21,7 @@ enum class Key : uint8_t {
     Insert, Delete, Home, End, PageUp, PageDown, ArrowUp, ArrowDown, ArrowLeft, ArrowRight,
     Numpad0, Numpad1, Numpad2, Numpad3, Numpad4, Numpad5, Numpad6, Numpad7, Numpad8, Numpad9,
     NumpadDecimal, NumpadEnter,
+    PrintScreen, Pause,  // no codes: the host's own keys
     // clang-format on
 };
 
