@@ -89,7 +89,7 @@ web-test: build web
 # The build runs a program of its own (the icon's drawing) under wine, in the tests' prefix.
 WINEPREFIX ?= /tmp/zfdk-wine-$(shell id -u)
 # The Windows programs, cross-built with mingw-w64 into $(WINBUILD) (zfdk.exe and the others),
-# then the zip and the installer. ZFDK_DEPS names a finished prefix of the libraries to use
+# then the zip (its file times in UTC: a zip stores local time) and the installer. ZFDK_DEPS names a finished prefix of the libraries to use
 # instead of building them in $(WINBUILD)/deps; WINDOWS_TESTS=OFF builds the programs alone.
 ZFDK_DEPS ?= $(abspath $(WINBUILD))/deps
 WINDOWS_TESTS ?= ON
@@ -101,7 +101,7 @@ windows:
 		-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$(WINDOWS_TESTS)
 	@WINEPREFIX=$(WINEPREFIX) bash -c 'source tools/windows/wine.bash'
 	WINEPREFIX=$(WINEPREFIX) WINEDEBUG=-all cmake --build $(WINBUILD) -j $(JOBS)
-	cd $(WINBUILD) && umask 022 && cpack -G ZIP >/dev/null && ls $(CURDIR)/$(WINBUILD)/zfdk-*-win64.zip
+	cd $(WINBUILD) && umask 022 && TZ=UTC cpack -G ZIP >/dev/null && ls $(CURDIR)/$(WINBUILD)/zfdk-*-win64.zip
 	@umask 022 && bash tools/windows/make-installer.sh $(WINBUILD)
 
 # The Windows programs' tests under wine, against the native build.
