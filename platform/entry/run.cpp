@@ -17,6 +17,9 @@
 #ifdef ZFDK_CAPTURE
 #include "platform/capture/frame_capture.h"
 #endif
+#include "platform/entry/line_file.h"
+#include "platform/entry/output_plan.h"
+#include "platform/entry/program_signals.h"
 #include "platform/entry/std_streams.h"
 #include "platform/machine/host.h"
 #include "platform/machine/input_event.h"
@@ -43,44 +46,6 @@ struct Options {
     int scale = 0;
     bool fullscreen = false;
     bool no_aspect = false;
-};
-
-// A text file written line by line (the recording, the frame hashes): each line is on disk as
-// soon as it is written, so a hard stop loses nothing. The first write that fails ends the
-// writing and is reported when the program ends.
-struct LineFile {
-    std::string path;
-    std::FILE* file = nullptr;
-    std::string error;
-
-    // Opens `name` for writing; false with the reason.
-    bool open(const std::string& name) {
-        path = name;
-        file = std::fopen(name.c_str(), "wb");
-        if (file == nullptr) {
-            error = path + ": cannot write: " + std::strerror(errno);
-        }
-        return file != nullptr;
-    }
-    void write(const std::string& line) {
-        if (file == nullptr || !error.empty()) {
-            return;
-        }
-        if (std::fprintf(file, "%s\n", line.c_str()) < 0 || std::fflush(file) != 0) {
-            error = path + ": cannot write: " + std::strerror(errno);
-        }
-    }
-    // Closes the file; false with the reason of the first failure.
-    bool close() {
-        if (file != nullptr && std::fclose(file) != 0 && error.empty()) {
-            error = path + ": cannot write: " + std::strerror(errno);
-        }
-        file = nullptr;
-        return error.empty();
-    }
-    ~LineFile() {
-        close();
-    }
 };
 
 // False, with the reason, when the console's text (the credits) could not be written.
@@ -111,7 +76,14 @@ bool load_script(const std::string& path, std::vector<InputEvent>& events, std::
         error = path + ": cannot read: " + std::strerror(errno);
         return false;
     }
-    return parse_input(in, path, events, error);
+    if (!parse_input(in, path, events, error)) {
+        return false;
+    }
+    if (in.bad()) {
+        error = path + ": cannot read: " + std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 // For measuring a window's pacing from outside: one line per picture shown, with the platform
@@ -143,6 +115,54 @@ void write_frame_hashes(LineFile& hashes) {
     });
 }
 
+// Every file the options name, for checking them together before any is touched.
+std::vector<PlannedFile> planned_files(const CLI::App& app, const Options& o, const char* log) {
+    std::vector<PlannedFile> files;
+    const auto plan = [&](const char* option, const std::string& path, FileUse use) {
+        if (app.count(option) > 0) {
+            files.push_back({option, path, use});
+        }
+    };
+    plan("--input", o.input, FileUse::Read);
+    plan("--record-input", o.record, FileUse::Lines);
+    plan("--frame-hashes", o.hashes, FileUse::Lines);
+    plan("--gif", o.gif, FileUse::Replace);
+    plan("--frames", o.frames, FileUse::Folder);
+    if (log != nullptr && *log != '\0') {
+        files.push_back({"ZFDK_FRAME_LOG", log, FileUse::Lines});
+    }
+    return files;
+}
+
+// Creates every output and hooks it to the machine; false with the reason.
+bool open_outputs(const Options& o, const char* log, LineFile& recording, LineFile& hashes,
+                  std::string& error) {
+    if (!o.record.empty()) {
+        if (!recording.open(o.record)) {
+            error = recording.error();
+            return false;
+        }
+        set_recorder(
+            [&recording](const InputEvent& event) { recording.write(format_input(event)); });
+    }
+#ifdef ZFDK_CAPTURE
+    if (!o.frames.empty() && !capture_frames_to(o.frames, error)) {
+        return false;
+    }
+    if (!o.gif.empty() && !capture_gif_to(o.gif, error)) {
+        return false;
+    }
+#endif
+    if (!o.hashes.empty()) {
+        if (!hashes.open(o.hashes)) {
+            error = hashes.error();
+            return false;
+        }
+        write_frame_hashes(hashes);
+    }
+    return log == nullptr || *log == '\0' || log_frame_times(log, error);
+}
+
 }  // namespace
 
 int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)()) {
@@ -163,6 +183,13 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
     app.add_option("--scale", o.scale,
                    "Window scale, a whole number from 1 to 16 (default: the largest that fits)")
         ->type_name("N")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return text.find_first_not_of("0123456789") == std::string::npos
+                           ? std::string()
+                           : "'" + text + "' is not a whole number";
+            },
+            "", "whole number"))
         ->check(CLI::Range(1, 16).description(""));
     app.add_flag("--fullscreen", o.fullscreen, "Start fullscreen");
     app.add_flag("--no-aspect", o.no_aspect, "Square pixels instead of the 4:3 VGA picture");
@@ -185,24 +212,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
                     kBadUsage);
     }
 
-    reset_machine();
-    std::string error;
-    std::vector<InputEvent> script;
-    if (!o.input.empty() && !load_script(o.input, script, error)) {
-        return fail(error, kBadUsage);
-    }
-    LineFile recording;
-    if (!o.record.empty() && !recording.open(o.record)) {
-        return fail(recording.error, kFailure);
-    }
-#ifdef ZFDK_CAPTURE
-    if (!o.frames.empty() && !capture_frames_to(o.frames, error)) {
-        return fail(error, kFailure);
-    }
-    if (!o.gif.empty() && !capture_gif_to(o.gif, error)) {
-        return fail(error, kFailure);
-    }
-#else
+#ifndef ZFDK_CAPTURE
     // Built without the PNG and GIF libraries (the browser toolchain has none offline).
     for (const char* option : {"--frames", "--gif"}) {
         if (app.count(option) > 0) {
@@ -211,12 +221,17 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
         }
     }
 #endif
-    LineFile hashes;
-    if (!o.hashes.empty()) {
-        if (!hashes.open(o.hashes)) {
-            return fail(hashes.error, kFailure);
-        }
-        write_frame_hashes(hashes);
+
+    reset_machine();
+    handle_signals(o.headless ? SignalEnd::Stop : SignalEnd::Close);
+    const char* log = std::getenv("ZFDK_FRAME_LOG");
+    std::string error;
+    if (const int status = check_files(info.name, planned_files(app, o, log), error)) {
+        return fail(error, status);
+    }
+    std::vector<InputEvent> script;
+    if (!o.input.empty() && !load_script(o.input, script, error)) {
+        return fail(error, kBadUsage);
     }
 
     std::unique_ptr<Host> window;
@@ -247,15 +262,11 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
                     kFailure);
 #endif
     }
-    if (recording.file != nullptr) {
-        set_recorder(
-            [&recording](const InputEvent& event) { recording.write(format_input(event)); });
-    }
-
-    if (const char* log = std::getenv("ZFDK_FRAME_LOG"); log != nullptr && *log != '\0') {
-        if (!log_frame_times(log, error)) {
-            return fail(error, kFailure);
-        }
+    // Outputs are created or emptied only now, with the input read and the window open.
+    LineFile recording;
+    LineFile hashes;
+    if (!open_outputs(o, log, recording, hashes, error)) {
+        return fail(error, kFailure);
     }
 
     int status = 0;
@@ -276,8 +287,8 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
 #else
     const bool captured = true;
 #endif
-    const bool written[] = {captured, recording.close() || report(recording.error),
-                            hashes.close() || report(hashes.error),
+    const bool written[] = {captured, recording.close() || report(recording.error()),
+                            hashes.close() || report(hashes.error()),
                             console_written(error) || report(error)};
     set_host(headless_host());
     for (const bool ok : written) {
@@ -285,7 +296,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
             status = kFailure;
         }
     }
-    return status;
+    return status_after_signals(status);
 }
 
 }  // namespace pc

@@ -6,6 +6,7 @@
 #include "platform/machine/machine.h"
 
 #include <algorithm>
+#include <csignal>
 #include <string>
 
 #include "platform/machine/host.h"
@@ -24,6 +25,9 @@ Machine g_machine;
 Host g_headless;
 Host* g_host = &g_headless;
 CallRun g_run;
+// Set from signal handlers (or a console's handler thread), taken up at the next platform call.
+volatile std::sig_atomic_t g_signal_stop = 0;
+volatile std::sig_atomic_t g_signal_quit = 0;
 std::function<void(const InputEvent&)> g_recorder;
 std::vector<std::function<void(const Machine&)>> g_show_listeners;
 
@@ -49,6 +53,17 @@ void present(bool shown) {
     g_host->present(m);
 }
 
+// A signal ends the program here, between two platform calls, so that the entry can still
+// finish every file it writes.
+void take_up_signals(Machine& m) {
+    if (g_signal_quit != 0) {
+        m.quitting = true;
+    }
+    if (const int signal = g_signal_stop; signal != 0) {
+        throw Stop{128 + signal, "stopped by signal " + std::to_string(signal)};
+    }
+}
+
 }  // namespace
 
 Machine& machine() {
@@ -57,6 +72,8 @@ Machine& machine() {
 
 void reset_machine() {
     g_machine = Machine{};
+    g_signal_stop = 0;
+    g_signal_quit = 0;
     g_host = &g_headless;
     g_run = CallRun{};
     g_recorder = nullptr;
@@ -116,12 +133,21 @@ void request_quit() {
     g_machine.quitting = true;
 }
 
+void stop_for_signal(int signal) {
+    g_signal_stop = signal;
+}
+
+void quit_for_signal() {
+    g_signal_quit = 1;
+}
+
 bool quit_requested() {
-    return g_machine.quitting;
+    return g_machine.quitting || g_signal_quit != 0;
 }
 
 void pass_time(uint32_t ms) {
     Machine& m = g_machine;
+    take_up_signals(m);
     if (!m.quitting) {
         g_host->sleep(ms);
     }
@@ -136,6 +162,7 @@ void pass_time(uint32_t ms) {
 
 void sync() {
     Machine& m = g_machine;
+    take_up_signals(m);
     if (m.clock_ms == g_run.clock_ms && ++g_run.calls >= kBusyPollCalls) {
         // A loop that only polls (kbhit, the mouse) would otherwise never see time pass,
         // nor any input, which arrives with time.

@@ -86,6 +86,11 @@ void take_in(InputEvent event);
 void take_in_pointer(double fraction_x, double fraction_y);
 // The player asked to leave: waits end at once and the program runs to its end.
 void request_quit();
+// Safe in a signal handler: the next platform call stops the program with status 128 +
+// `signal`, leaving the entry to finish what it writes.
+void stop_for_signal(int signal);
+// Safe in a signal handler: the program ends as if the player closed the window.
+void quit_for_signal();
 // True once the player asked to leave; a host's own waits end early then.
 bool quit_requested();
 
