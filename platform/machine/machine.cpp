@@ -196,6 +196,7 @@ void wait_for_host_input() {
         m.clock_ms += std::max<uint32_t>(1, g_host->wait_for_input());
         g_run = CallRun{m.clock_ms, 0};  // the input of this moment is being taken in now
         g_host->take_in_pending();
+        take_up_signals(m);
     }
 }
 
