@@ -19,7 +19,7 @@ namespace {
 #ifdef _WIN32
 constexpr int kOpenFlags = O_WRONLY | O_CREAT | O_TRUNC | O_BINARY;
 int cut_to(int fd, uint64_t size) {
-    return ::_chsize_s(fd, static_cast<long long>(size));
+    return ::_chsize(fd, static_cast<long>(size));
 }
 #else
 constexpr int kOpenFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
