@@ -54,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream lines(errors.str());
     for (std::string line; std::getline(lines, line);) {
         check(line.rfind("s:", 0) == 0);
+        check(line.size() < 256);
     }
     if (!good) {
         return 0;

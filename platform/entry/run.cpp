@@ -20,6 +20,7 @@
 #include "platform/entry/line_file.h"
 #include "platform/entry/output_plan.h"
 #include "platform/entry/program_signals.h"
+#include "platform/entry/script_file.h"
 #include "platform/entry/std_streams.h"
 #include "platform/machine/host.h"
 #include "platform/machine/input_event.h"
@@ -68,22 +69,6 @@ bool report(const std::string& message) {
 int fail(const std::string& message, int status) {
     std::cerr << message << '\n';
     return status;
-}
-
-bool load_script(const std::string& path, std::vector<InputEvent>& events, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot read: " + std::strerror(errno);
-        return false;
-    }
-    if (!parse_input(in, path, events, error)) {
-        return false;
-    }
-    if (in.bad()) {
-        error = path + ": cannot read: " + std::strerror(errno);
-        return false;
-    }
-    return true;
 }
 
 // For measuring a window's pacing from outside: one line per picture shown, with the platform
@@ -229,15 +214,15 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
     if (const int status = check_files(info.name, planned_files(app, o, log), error)) {
         return fail(error, status);
     }
-    std::vector<InputEvent> script;
-    if (!o.input.empty() && !load_script(o.input, script, error)) {
+    std::unique_ptr<ScriptSource> script;
+    if (!o.input.empty() && (script = open_script(o.input, error)) == nullptr) {
         return fail(error, kBadUsage);
     }
 
     std::unique_ptr<Host> window;
     if (o.headless) {
         set_host(headless_host());
-        set_script(std::move(script));
+        set_script_source(std::move(script));
     } else {
 #ifdef ZFDK_WINDOW
         WindowOptions w;
@@ -253,7 +238,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
             return fail(error, kFailure);
         }
         if (!o.input.empty()) {
-            set_script(std::move(script));
+            set_script_source(std::move(script));
         }
         machine().idle_limit_ms = 0;  // a person watches: the picture stays until closed
         set_host(*window);

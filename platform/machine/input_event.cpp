@@ -106,15 +106,15 @@ std::string excerpt(const std::string& text) {
     return text.size() <= kShown ? printable(text) : printable(text.substr(0, kShown)) + "...";
 }
 
-bool parse_input(std::istream& in, const std::string& name, std::vector<InputEvent>& events,
-                 std::string& error) {
+InputReader::InputReader(std::istream& in, std::string name) : in_(in), name_(std::move(name)) {}
+
+bool InputReader::next(InputEvent& event, std::string& error) {
     std::string text;
-    uint64_t previous = 0;
     bool too_long = false;
-    std::vector<std::string> w;
-    for (int number = 1; read_line(in, text, too_long); ++number) {
+    while (read_line(in_, text, too_long)) {
+        ++line_;
         if (too_long) {
-            error = name + ":" + std::to_string(number) + ": line longer than " +
+            error = name_ + ":" + std::to_string(line_) + ": line longer than " +
                     std::to_string(kMaxLineBytes) + " bytes";
             return false;
         }
@@ -122,23 +122,34 @@ bool parse_input(std::istream& in, const std::string& name, std::vector<InputEve
         if (hash != std::string::npos) {
             text.resize(hash);
         }
-        split_words(text, w);
-        if (w.empty()) {
+        split_words(text, words_);
+        if (words_.empty()) {
             continue;
         }
         InputEvent ev;
-        std::string cause = parse_line(w, ev);
-        if (cause.empty() && ev.time < previous) {
+        std::string cause = parse_line(words_, ev);
+        if (cause.empty() && ev.time < previous_) {
             cause = "time " + std::to_string(ev.time) + " is earlier than the line before";
         }
         if (!cause.empty()) {
-            error = name + ":" + std::to_string(number) + ": " + cause;
+            error = name_ + ":" + std::to_string(line_) + ": " + cause;
             return false;
         }
-        previous = ev.time;
-        events.push_back(std::move(ev));
+        previous_ = ev.time;
+        event = std::move(ev);
+        return true;
     }
-    return true;
+    error.clear();
+    return false;
+}
+
+bool parse_input(std::istream& in, const std::string& name, std::vector<InputEvent>& events,
+                 std::string& error) {
+    InputReader reader(in, name);
+    for (InputEvent event; reader.next(event, error);) {
+        events.push_back(std::move(event));
+    }
+    return error.empty();
 }
 
 std::string printable(const std::string& text) {

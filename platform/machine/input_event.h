@@ -19,6 +19,22 @@ struct InputEvent {
     std::vector<uint8_t> codes;  // Key: the codes one key press delivers
 };
 
+// Reads an input file as a stream, one event at a time, in the memory of one line.
+class InputReader {
+public:
+    InputReader(std::istream& in, std::string name);
+    // The next event; false at the end (`error` empty) or at a bad line (`error` says
+    // "NAME:LINE: cause", quoting at most a short excerpt).
+    bool next(InputEvent& event, std::string& error);
+
+private:
+    std::istream& in_;
+    std::string name_;
+    int line_ = 0;
+    uint64_t previous_ = 0;
+    std::vector<std::string> words_;
+};
+
 // Reads a whole input file as a stream, one line at a time (at most kMaxLineBytes each). On the
 // first bad line returns false with "NAME:LINE: cause", quoting at most a short excerpt.
 bool parse_input(std::istream& in, const std::string& name, std::vector<InputEvent>& events,

@@ -25,6 +25,12 @@ Machine g_machine;
 Host g_headless;
 Host* g_host = &g_headless;
 CallRun g_run;
+// The script: its next event, read but not yet due, and how many came before it.
+std::unique_ptr<ScriptSource> g_script;
+InputEvent g_ahead;
+bool g_has_ahead = false;
+uint64_t g_applied = 0;
+uint64_t g_last_time = 0;  // of the last event read
 // Set from signal handlers (or a console's handler thread), taken up at the next platform call.
 volatile std::sig_atomic_t g_signal_stop = 0;
 volatile std::sig_atomic_t g_signal_quit = 0;
@@ -53,6 +59,13 @@ void present(bool shown) {
     g_host->present(m);
 }
 
+void read_ahead() {
+    g_has_ahead = g_script != nullptr && g_script->next(g_ahead);
+    if (g_has_ahead) {
+        g_last_time = g_ahead.time;
+    }
+}
+
 // A signal ends the program here, between two platform calls, so that the entry can still
 // finish every file it writes.
 void take_up_signals(Machine& m) {
@@ -72,6 +85,10 @@ Machine& machine() {
 
 void reset_machine() {
     g_machine = Machine{};
+    g_script.reset();
+    g_has_ahead = false;
+    g_applied = 0;
+    g_last_time = 0;
     g_signal_stop = 0;
     g_signal_quit = 0;
     g_host = &g_headless;
@@ -93,9 +110,19 @@ Host& headless_host() {
 }
 
 void set_script(std::vector<InputEvent> events) {
-    g_machine.script = std::move(events);
-    g_machine.script_next = 0;
+    set_script_source(listed_script(std::move(events)));
+}
+
+void set_script_source(std::unique_ptr<ScriptSource> source) {
+    g_script = std::move(source);
+    g_applied = 0;
+    g_last_time = 0;
+    read_ahead();
     g_machine.scripted = true;
+}
+
+bool next_scripted_key(uint64_t& time) {
+    return g_script != nullptr && g_script->next_key(g_applied, time);
 }
 
 void set_recorder(std::function<void(const InputEvent&)> recorder) {
@@ -152,9 +179,8 @@ void pass_time(uint32_t ms) {
         g_host->sleep(ms);
     }
     m.clock_ms += ms;
-    const bool idle = m.scripted && m.script_next == m.script.size() && !g_host->live();
-    const uint64_t last = m.script.empty() ? 0 : m.script.back().time;
-    if (idle && m.idle_limit_ms != 0 && m.clock_ms > last + m.idle_limit_ms) {
+    const bool idle = m.scripted && !g_has_ahead && !g_host->live();
+    if (idle && m.idle_limit_ms != 0 && m.clock_ms > g_last_time + m.idle_limit_ms) {
         throw Stop{3, "input ended: no event for " + std::to_string(m.idle_limit_ms) +
                           " ms while the program ran on"};
     }
@@ -172,8 +198,10 @@ void sync() {
         g_run = CallRun{m.clock_ms, 0};
         g_host->take_in_pending();
     }
-    while (m.script_next < m.script.size() && m.script[m.script_next].time <= m.clock_ms) {
-        const InputEvent& event = m.script[m.script_next++];
+    while (g_has_ahead && g_ahead.time <= m.clock_ms) {
+        const InputEvent event = std::move(g_ahead);
+        ++g_applied;
+        read_ahead();
         apply_event(m, event);
         record(event);
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/machine/input_event.h"
+#include "platform/machine/script_source.h"
 #include "platform/screen_size.h"
 
 namespace pc {
@@ -51,9 +52,7 @@ struct Machine {
     std::deque<uint8_t> keys;  // key codes waiting for getch, in order
 
     uint64_t clock_ms = 0;           // the platform clock
-    std::vector<InputEvent> script;  // scripted input, if any
-    size_t script_next = 0;          // first event not yet applied
-    bool scripted = false;           // input comes from `script` instead of the host
+    bool scripted = false;           // input comes from a script instead of the host
     bool quitting = false;           // the player closed the window or pressed Ctrl+C
     int output_errno = 0;            // why the console's text could not be written
     uint64_t idle_limit_ms = 60000;  // headless: stop this long after the last event
@@ -70,8 +69,11 @@ void set_host(Host& host);
 Host& host();
 Host& headless_host();
 
-// Input scripted from a file: events are applied when the clock reaches their time.
+// Scripted input: events are applied when the clock reaches their time.
 void set_script(std::vector<InputEvent> events);
+void set_script_source(std::unique_ptr<ScriptSource> source);
+// The time of the next scripted key press not yet applied; false when none is left.
+bool next_scripted_key(uint64_t& time);
 // Every event the machine takes in is handed to this (for --record-input).
 void set_recorder(std::function<void(const InputEvent&)> recorder);
 // Called with the machine whenever a picture is held: at every delay and key wait, just

@@ -418,6 +418,34 @@ TEST(FileSafety, ALongScriptRunsInSmallMemory) {
 #endif
 }
 
+// An input file is read as the clock reaches its events: a session of a million events
+// replays in small memory, picture for picture as the same session held whole (from a pipe).
+TEST(FileSafety, ALongSessionReplaysInSmallMemory) {
+    TempDir dir;
+    {
+        std::ofstream out(dir.file("long.input"), std::ios::binary);
+        out << "0 key 32\n";
+        for (int t = 1; t < 1'000'000; ++t) {
+            out << t << " mouse " << t % 640 << " " << t / 640 % 200 << "\n";
+        }
+        out << "1000000 key 32\n1001000 key 32\n";
+    }
+    const std::string run = kZfdk + " --headless --input ";
+    ASSERT_EQ(shell(run + dir.file("long.input") + " --frame-hashes " + dir.file("file.txt") +
+                    " >/dev/null"),
+              0);
+#if !defined(__SANITIZE_ADDRESS__)
+    rusage children{};
+    ::getrusage(RUSAGE_CHILDREN, &children);
+    EXPECT_LT(children.ru_maxrss, 32 * 1024) << "kilobytes at the peak";
+#endif
+    ASSERT_EQ(shell("cat " + dir.file("long.input") + " | " + run + "/dev/stdin --frame-hashes " +
+                    dir.file("pipe.txt") + " >/dev/null"),
+              0);
+    EXPECT_EQ(lines_of(slurp(dir.file("file.txt"))), 20001u);  // one picture per 50 ms
+    EXPECT_EQ(slurp(dir.file("file.txt")), slurp(dir.file("pipe.txt")));
+}
+
 // Messages say what is meant, and a frames folder is checked before the run like the rest.
 TEST(FileSafety, MessagesSayWhatIsMeant) {
     TempDir dir;
