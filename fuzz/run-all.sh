@@ -14,8 +14,7 @@ mkdir -p "$build"
 build=$(cd "$build" && pwd)
 targets=(fuzz_input_file fuzz_draw_script fuzz_cursor_file fuzz_drawing)
 
-CC=clang CXX=clang++ cmake -S "$source_dir" -B "$build" -G Ninja -DZFDK_FUZZ=ON \
-    -DZFDK_WINDOW=OFF -DZFDK_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null
+(cd "$source_dir" && cmake --preset fuzz -B "$build" >/dev/null)
 cmake --build "$build" --target "${targets[@]}"
 
 runs=$build/fuzz-runs

@@ -13,10 +13,15 @@ struct ProgramInfo {
     const char* summary;            // one line for --help
     const char* title = nullptr;    // the window's title; the name when not given
     const char* version = nullptr;  // for --version; the library's own version when not given
+    // The window's icon: icon_size x icon_size pixels row by row, 0xAARRGGBB; without one the
+    // window system shows its own default.
+    const uint32_t* icon = nullptr;
+    int icon_size = 0;
 };
 
-// Runs `dos_main` on the machine under the options in argv; returns the exit status
-// (0 normal end, 2 bad command line or input file, 3 scripted input ran out).
+// Runs `dos_main` on the machine under the options in argv; returns the exit status: 0 normal
+// end, 1 a file failed or the display went away, 2 bad command line or input file, 3 scripted
+// input ran out, 4 no window could be opened.
 int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)());
 
 // --- Console and clock ----------------------------------------------------------------------

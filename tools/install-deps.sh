@@ -12,9 +12,10 @@ set -euo pipefail
 declare -A groups=(
     [play]="build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev libgif-dev libcli11-dev"
     [test]="libgtest-dev libgmock-dev libbenchmark-dev libsdl2-gfx-dev liballegro4-dev
-            xvfb xdotool x11-utils openbox wmctrl python3-xlib imagemagick clang libclang-rt-14-dev"
-    [package]="dpkg-dev lintian file fakeroot"
-    [web]="emscripten nodejs npm chromium"
+            xvfb xdotool x11-utils openbox wmctrl python3-xlib imagemagick clang libclang-rt-14-dev
+            pandoc man-db"
+    [package]="dpkg-dev lintian file fakeroot pandoc man-db"
+    [web]="emscripten nodejs npm chromium pandoc"
     [windows]="cmake ninja-build libcli11-dev libgtest-dev g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
               wine wine64 dpkg-dev xz-utils zip xvfb xdotool x11-utils"
 )

@@ -10,8 +10,7 @@ build=${1:-build-package}
 # (the fortified C library calls) go with the compiler's.
 eval "$(dpkg-buildflags --export=sh)"
 export CFLAGS="$CFLAGS $CPPFLAGS" CXXFLAGS="$CXXFLAGS $CPPFLAGS"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
-    -DZFDK_DEBIAN=ON -DBUILD_TESTING=OFF -DZFDK_BENCH=OFF >/dev/null
+cmake --preset package -B "$build" >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}"
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB >/dev/null)

@@ -5,12 +5,10 @@
 set -uo pipefail
 build=$1
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    errors=$(mktemp)
-    trap 'rm -f "$errors"' EXIT
-    # stderr reaches the player as it is written, and is kept to tell why the game ended.
-    { "$build/game/zfdk" 2>&1 >&3 3>&- | tee "$errors" >&2; } 3>&1
-    status=${PIPESTATUS[0]}
-    if [ "$status" != 1 ] || ! grep -q "^cannot open the display\|^no display available" "$errors"; then
+    "$build/game/zfdk"
+    status=$?
+    # 4: no window could be opened (the game has said why in one line).
+    if [ "$status" != 4 ]; then
         exit "$status"
     fi
     echo "The display cannot be opened: rendering the recorded demo to demo.gif instead."

@@ -1,6 +1,6 @@
 // Panels and frames: the full-screen clear, the two-colour outlined panel that is also the
-// system's eraser, and the bevelled frame. Built on punkt and line only; corner arithmetic of
-// the frame rings wraps in 16 bits like the coordinates it feeds.
+// system's eraser, and the bevelled frame. Outlines are lines, areas are box fills of the video
+// window; corner arithmetic of the frame rings wraps in 16 bits like the coordinates it feeds.
 #include <cstdint>
 
 #include "graphic/graphic.h"
@@ -28,9 +28,9 @@ void ring(int16_t x, int16_t y, int16_t ex, int16_t ey, int k, uint16_t light, u
 }  // namespace
 
 void clear() {
-    // Every pixel of the screen, columns 0 ... 319 by rows 0 ... 199, set to 0 through punkt's
-    // inlined form, a row at a time: the same 64 000 writes as the column-by-column walk, and
-    // nothing sees the picture before all of them are done.
+    // Every pixel of the screen, columns 0 ... 319 by rows 0 ... 199, set to 0: the rows lie end
+    // to end in the window, so this is one block fill, the same 64 000 pixels as the
+    // column-by-column walk of punkt, and nothing sees the picture before all of them are done.
     raster::fill(raster::window(), 0, 0, raster::kWidth, raster::kHeight, 0);
 }
 

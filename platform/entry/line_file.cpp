@@ -1,17 +1,22 @@
-// Plain descriptors rather than stdio, so that what a failed write left of a line is known and
-// can be cut off (a regular file; a pipe or device keeps what it took). A file grown over its
-// size limit then fails with EFBIG, as long as SIGXFSZ is ignored (program_signals.h).
+// Line files on disk, through plain descriptors rather than stdio, so that what a failed write
+// left of a line is known and can be cut off (a regular file; a pipe or device keeps what it
+// took). A file grown over its size limit fails with EFBIG, SIGXFSZ being ignored
+// (program_signals.h).
 #include "platform/entry/line_file.h"
 
 #include <fcntl.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #ifdef _WIN32
 #include <io.h>
 #else
 #include <unistd.h>
 #endif
+
+#include "platform/machine/machine.h"
 
 namespace pc {
 namespace {
@@ -30,54 +35,62 @@ int cut_to(int fd, uint64_t size) {
 
 }  // namespace
 
-LineFile::~LineFile() {
-    close();
-}
-
-bool LineFile::open(const std::string& path) {
-    path_ = path;
-    fd_ = ::open(path.c_str(), kOpenFlags, 0666);
-    if (fd_ < 0) {
-        error_ = path + ": cannot write: " + std::strerror(errno);
+bool LineFile::open(const std::string& name) {
+    path = name;
+    fd = ::open(name.c_str(), kOpenFlags, 0666);
+    if (fd < 0) {
+        error = path + ": cannot write: " + std::strerror(errno);
         return false;
     }
     return true;
 }
 
-void LineFile::fail(int cause) {
-    error_ = path_ + ": cannot write: " + std::strerror(cause);
-}
-
 void LineFile::write(const std::string& line) {
-    if (fd_ < 0 || !error_.empty()) {
+    if (fd < 0 || !error.empty()) {
         return;
     }
     const std::string text = line + '\n';
     size_t done = 0;
     while (done < text.size()) {
-        const auto n = ::write(fd_, text.data() + done, static_cast<unsigned>(text.size() - done));
+        const auto n = ::write(fd, text.data() + done, static_cast<unsigned>(text.size() - done));
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n <= 0) {
             const int cause = n == 0 ? EIO : errno;
             if (done > 0) {
-                cut_to(fd_, whole_);  // a torn line could read as a different event
+                cut_to(fd, whole);  // a torn line could read as a different event
             }
-            fail(cause);
+            error = path + ": cannot write: " + std::strerror(cause);
             return;
         }
         done += static_cast<size_t>(n);
     }
-    whole_ += text.size();
+    whole += text.size();
 }
 
 bool LineFile::close() {
-    if (fd_ >= 0 && ::close(fd_) != 0 && error_.empty()) {
-        fail(errno);
+    if (fd >= 0 && ::close(fd) != 0 && error.empty()) {
+        error = path + ": cannot write: " + std::strerror(errno);
     }
-    fd_ = -1;
-    return error_.empty();
+    fd = -1;
+    return error.empty();
+}
+
+bool log_frame_times(const std::string& path, std::string& error) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        error = path + ": cannot write: " + std::strerror(errno);
+        return false;
+    }
+    add_show_listener([file](const Machine& m) {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::fprintf(file, "%llu %lld\n", static_cast<unsigned long long>(m.clock_ms),
+                     static_cast<long long>(
+                         std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+        std::fflush(file);
+    });
+    return true;
 }
 
 }  // namespace pc

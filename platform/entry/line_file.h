@@ -1,7 +1,6 @@
-// A text file written line by line (the recording, the frame hashes): each line goes to the
-// system as soon as it is written, so a hard stop loses nothing, and the file holds only whole
-// lines: one that could not be written whole is cut off again. The first failure ends the
-// writing and is reported when the program ends.
+// Text files a run writes line by line: the recording, the frame hashes and the frame log.
+// Each line goes to the system as soon as it is written, so a hard stop loses nothing, and the
+// file holds only whole lines: one that could not be written whole is cut off again.
 #pragma once
 
 #include <cstdint>
@@ -9,33 +8,30 @@
 
 namespace pc {
 
-class LineFile {
-public:
+// A text file written line by line. The first write that fails ends the writing and is
+// reported when the program ends.
+struct LineFile {
+    std::string path;
+    int fd = -1;
+    uint64_t whole = 0;  // bytes of whole lines written
+    std::string error;
+
     LineFile() = default;
     LineFile(const LineFile&) = delete;
     LineFile& operator=(const LineFile&) = delete;
-    ~LineFile();
-
-    // Creates or empties `path` (through a link, the file it names); false with the reason.
-    bool open(const std::string& path);
-    bool is_open() const {
-        return fd_ >= 0;
+    ~LineFile() {
+        close();
     }
-    // Appends `line` and a line feed, or nothing at all.
+    // Creates or empties `name` (through a link, the file it names); false with the reason.
+    bool open(const std::string& name);
+    // Appends `line` and a line end, or nothing at all.
     void write(const std::string& line);
     // Closes the file; false with the reason of the first failure.
     bool close();
-    const std::string& error() const {
-        return error_;
-    }
-
-private:
-    void fail(int cause);
-
-    std::string path_;
-    int fd_ = -1;
-    uint64_t whole_ = 0;  // bytes of whole lines written
-    std::string error_;
 };
+
+// For measuring a window's pacing from outside: one line per picture shown, with the platform
+// clock and the real time (microseconds of CLOCK_REALTIME), flushed as it is written.
+bool log_frame_times(const std::string& path, std::string& error);
 
 }  // namespace pc

@@ -68,10 +68,11 @@ bool is_regular_file(const std::string& path) {
 
 }  // namespace
 
-std::unique_ptr<ScriptSource> open_script(const std::string& path, std::string& error) {
+std::unique_ptr<ScriptSource> open_script(const std::string& program, const std::string& path,
+                                          std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = path + ": cannot read: " + std::strerror(errno);
+        error = program + ": " + path + ": cannot read: " + std::strerror(errno);
         return nullptr;
     }
     if (!is_regular_file(path)) {
@@ -89,7 +90,7 @@ std::unique_ptr<ScriptSource> open_script(const std::string& path, std::string& 
     }
     auto script = std::make_unique<FileScript>(path);
     if (!script->opened()) {
-        error = path + ": cannot read: " + std::strerror(errno);
+        error = program + ": " + path + ": cannot read: " + std::strerror(errno);
         return nullptr;
     }
     return script;

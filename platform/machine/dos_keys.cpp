@@ -34,6 +34,7 @@ constexpr NamedKey kNames[] = {
     {Key::Numpad4, "Numpad4"}, {Key::Numpad5, "Numpad5"}, {Key::Numpad6, "Numpad6"},
     {Key::Numpad7, "Numpad7"}, {Key::Numpad8, "Numpad8"}, {Key::Numpad9, "Numpad9"},
     {Key::NumpadDecimal, "NumpadDecimal"}, {Key::NumpadEnter, "NumpadEnter"},
+    {Key::PrintScreen, "PrintScreen"}, {Key::Pause, "Pause"},
 };
 // clang-format on
 

@@ -1,8 +1,11 @@
 // Host keys as the DOS console delivered them: one code for a character, 0 and the PC scan
-// code for an extended key. Every host names its keys by one identity, the physical key as a
-// browser's KeyboardEvent.code names it ("KeyA", "Enter", "ArrowUp", "Numpad5" ...), so the table
-// is shared; printable characters come from the host's text input (shifted and layout-dependent
-// ones are right that way) and key presses give the control and extended codes.
+// code for an extended key. Every host names its keys by one identity, spelled as a browser's
+// KeyboardEvent.code ("KeyA", "Enter", "ArrowUp", "Numpad5" ...), so the table is shared. Which
+// key a host calls KeyA is its own: the browser names the physical key (its place on a US
+// keyboard), the SDL and Win32 windows the key the keyboard layout gives that letter, so only
+// in the browser does Ctrl+letter go by the key's place rather than its label. Printable
+// characters come from the host's text input (shifted and layout-dependent ones are right that
+// way) and key presses give the control and extended codes.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +24,7 @@ enum class Key : uint8_t {
     Insert, Delete, Home, End, PageUp, PageDown, ArrowUp, ArrowDown, ArrowLeft, ArrowRight,
     Numpad0, Numpad1, Numpad2, Numpad3, Numpad4, Numpad5, Numpad6, Numpad7, Numpad8, Numpad9,
     NumpadDecimal, NumpadEnter,
+    PrintScreen, Pause,  // no codes: the host's own keys
     // clang-format on
 };
 

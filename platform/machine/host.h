@@ -49,6 +49,10 @@ public:
     virtual const char* lost() const {
         return nullptr;
     }
+    // The program ended with exit status `status`, its last words written (a page shows them).
+    virtual void ended(int status) {
+        (void)status;
+    }
 };
 
 }  // namespace pc

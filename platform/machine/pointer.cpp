@@ -10,11 +10,11 @@
 
 namespace pc {
 
-double pointer_fraction(int pos, double pixels_per_point, int origin, int extent) {
+double pointer_fraction(double pos, double pixels_per_point, int origin, int extent) {
     if (extent <= 0) {
         return 0.0;
     }
-    const double centre = (pos + 0.5) * pixels_per_point;
+    const double centre = (std::floor(pos) + 0.5) * pixels_per_point;
     return std::clamp((centre - origin) / extent, 0.0, 1.0);
 }
 

@@ -51,19 +51,11 @@ constexpr SdlKey kKeys[] = {
     {SDLK_KP_8, Key::Numpad8},
     {SDLK_KP_9, Key::Numpad9},
     {SDLK_KP_PERIOD, Key::NumpadDecimal},
+    {SDLK_PRINTSCREEN, Key::PrintScreen},
+    {SDLK_PAUSE, Key::Pause},
 };
 
 }  // namespace
-
-KeyRole key_role(SDL_Keycode sym, uint16_t mod) {
-    if (sym == SDLK_PRINTSCREEN) {
-        return KeyRole::Screenshot;
-    }
-    if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (mod & KMOD_ALT) != 0) {
-        return KeyRole::ToggleFullscreen;
-    }
-    return KeyRole::Program;
-}
 
 Key key_of(SDL_Keycode sym) {
     if (sym >= SDLK_a && sym <= SDLK_z) {

@@ -95,6 +95,7 @@ void fill_bars(uint32_t* pixels, int pitch, int w, int h, const ViewRect& r) {
     }
 }
 
+#ifdef ZFDK_X11
 // False when the image cannot be had; the window's surface serves from then on.
 bool draw_in_x11_image(Screen& s, const PictureChanges* changes) {
     int w = 0;
@@ -108,20 +109,22 @@ bool draw_in_x11_image(Screen& s, const PictureChanges* changes) {
     const bool same_place = r.x == s.drawn_rect.x && r.y == s.drawn_rect.y &&
                             r.w == s.drawn_rect.w && r.h == s.drawn_rect.h;
     if (changes != nullptr && !fresh && same_place) {
-        s.scaler.draw_changes(s.argb.data(), r, s.x11->pixels(), s.x11->pitch(), *changes,
+        s.scaler.draw_changes(s.argb, r, s.x11->pixels(), s.x11->pitch(), *changes,
                               s.updated);
         s.x11->show(s.updated);
         return true;
     }
     s.drawn_rect = r;
     fill_bars(s.x11->pixels(), s.x11->pitch(), w, h, r);
-    s.scaler.draw(s.argb.data(), r, s.x11->pixels(), s.x11->pitch());
+    s.scaler.draw(s.argb, r, s.x11->pixels(), s.x11->pitch());
     s.updated.assign(1, ViewRect{0, 0, w, h});
     s.x11->show(s.updated);
     return true;
 }
+#endif
 
 void draw_in_software(Screen& s, const PictureChanges* changes) {
+#ifdef ZFDK_X11
     if (s.x11 != nullptr) {
         if (draw_in_x11_image(s, changes)) {
             return;
@@ -130,6 +133,7 @@ void draw_in_software(Screen& s, const PictureChanges* changes) {
         s.drawn_surface = nullptr;
         changes = nullptr;
     }
+#endif
     SDL_Surface* surface = window_surface(s);
     if (surface == nullptr) {
         return;
@@ -145,7 +149,7 @@ void draw_in_software(Screen& s, const PictureChanges* changes) {
                             r.w == s.drawn_rect.w && r.h == s.drawn_rect.h;
     if (direct && changes != nullptr && surface == s.drawn_surface && same_place) {
         // The surface still holds the last draw: redraw and hand on only what changed.
-        s.scaler.draw_changes(s.argb.data(), r, static_cast<uint32_t*>(surface->pixels),
+        s.scaler.draw_changes(s.argb, r, static_cast<uint32_t*>(surface->pixels),
                               surface->pitch, *changes, s.updated);
         if (SDL_MUSTLOCK(surface)) {
             SDL_UnlockSurface(surface);
@@ -163,10 +167,10 @@ void draw_in_software(Screen& s, const PictureChanges* changes) {
     s.drawn_surface = direct ? surface : nullptr;
     s.drawn_rect = r;
     if (direct) {
-        s.scaler.draw(s.argb.data(), r, static_cast<uint32_t*>(surface->pixels), surface->pitch);
+        s.scaler.draw(s.argb, r, static_cast<uint32_t*>(surface->pixels), surface->pitch);
     } else {
         s.staging.assign(static_cast<size_t>(surface->w) * surface->h, 0xFF000000u);
-        s.scaler.draw(s.argb.data(), r, s.staging.data(), surface->w * 4);
+        s.scaler.draw(s.argb, r, s.staging.data(), surface->w * 4);
         SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, s.staging.data(),
                           surface->w * 4, f->format, surface->pixels, surface->pitch);
     }
@@ -215,7 +219,9 @@ bool open_screen(Screen& s, const WindowOptions& options, std::string& error) {
             return false;
         }
         s.software = true;
+#ifdef ZFDK_X11
         s.x11 = X11Image::open(s.window);
+#endif
         return true;
     }
     if (s.renderer != nullptr) {
@@ -233,7 +239,9 @@ bool open_screen(Screen& s, const WindowOptions& options, std::string& error) {
 }
 
 void close_screen(Screen& s) {
+#ifdef ZFDK_X11
     s.x11.reset();
+#endif
     if (s.sharp != nullptr) {
         SDL_DestroyTexture(s.sharp);
     }
@@ -268,7 +276,7 @@ void draw_screen(Screen& s, const PictureChanges* changes) {
         return;
     }
     if (changes == nullptr) {
-        SDL_UpdateTexture(s.picture, nullptr, s.argb.data(), kScreenWidth * sizeof(uint32_t));
+        SDL_UpdateTexture(s.picture, nullptr, s.argb, kScreenWidth * sizeof(uint32_t));
     } else {
         // Only the box around the changed stretches goes up to the texture.
         int left = kScreenWidth;
@@ -287,7 +295,7 @@ void draw_screen(Screen& s, const PictureChanges* changes) {
             return;
         }
         const SDL_Rect box{left, top, right - left + 1, bottom - top + 1};
-        SDL_UpdateTexture(s.picture, &box, s.argb.data() + top * kScreenWidth + left,
+        SDL_UpdateTexture(s.picture, &box, s.argb + top * kScreenWidth + left,
                           kScreenWidth * sizeof(uint32_t));
     }
     const ViewRect r = screen_picture_rect(s);
@@ -305,23 +313,25 @@ void draw_screen(Screen& s, const PictureChanges* changes) {
     SDL_RenderPresent(s.renderer);
 }
 
-int place_window(Screen& s, int requested, bool aspect, SDL_Rect& usable) {
+bool window_room(Screen& s, ViewRect& inside) {
     const int display = std::max(SDL_GetWindowDisplayIndex(s.window), 0);
-    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || s.unmanaged_full ||
         (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        return 0;
+        return false;
     }
+    int top = 0, left = 0, bottom = 0, right = 0;
     SDL_GetWindowBordersSize(s.window, &top, &left, &bottom, &right);
-    const int room_w = usable.w - left - right;
-    const int room_h = usable.h - top - bottom;
-    const int scale = chosen_scale(requested, room_w, room_h, aspect);
-    const ViewRect size = window_size(scale, aspect);
+    inside = ViewRect{usable.x + left, usable.y + top, usable.w - left - right,
+                      usable.h - top - bottom};
+    return true;
+}
+
+void resize_window(Screen& s, const ViewRect& size, const ViewRect& inside) {
     SDL_SetWindowSize(s.window, size.w, size.h);
     // Centred with its frame, and never with the frame's top left off the usable area.
-    SDL_SetWindowPosition(s.window, usable.x + left + std::max(0, (room_w - size.w) / 2),
-                          usable.y + top + std::max(0, (room_h - size.h) / 2));
-    return scale;
+    SDL_SetWindowPosition(s.window, inside.x + std::max(0, (inside.w - size.w) / 2),
+                          inside.y + std::max(0, (inside.h - size.h) / 2));
 }
 
 void toggle_fullscreen(Screen& s, bool managed) {
@@ -352,7 +362,12 @@ void toggle_fullscreen(Screen& s, bool managed) {
 ViewRect screen_picture_rect(const Screen& s) {
     int w = 0;
     int h = 0;
-    if (s.software && s.x11 != nullptr) {
+#ifdef ZFDK_X11
+    const bool x11_image = s.x11 != nullptr;
+#else
+    const bool x11_image = false;
+#endif
+    if (s.software && x11_image) {
         SDL_GetWindowSizeInPixels(s.window, &w, &h);
     } else if (s.software) {
         SDL_Surface* surface = window_surface(s);

@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "platform/machine/picture.h"
-#include "platform/sdl2/x11_image.h"
 #include "platform/view/changed_rows.h"
 #include "platform/view/software_scaler.h"
 #include "platform/view/view_geometry.h"
 #include "platform/view/window_host.h"
+#ifdef ZFDK_X11
+#include "platform/x11/x11_image.h"
+#endif
 
 namespace pc {
 
@@ -29,7 +31,9 @@ struct Screen {
     bool aspect = true;
     bool software = false;  // no graphics card: scaled on the processor into the surface
     SoftwareScaler scaler;
-    std::unique_ptr<X11Image> x11;         // on X11: the image the processor scales into
+#ifdef ZFDK_X11
+    std::unique_ptr<X11Image> x11;  // on X11: the image the processor scales into
+#endif
     bool unmanaged_full = false;           // covering the display with no window manager
     SDL_Rect windowed{};                   // the window's place before that
     std::vector<uint32_t> staging;         // the window's pixels when its format is not 0xRRGGBB
@@ -37,7 +41,7 @@ struct Screen {
     ViewRect drawn_rect{};                 // and the picture's place on it
     std::vector<ViewRect> updated;         // the rectangles that draw changed
     std::vector<SDL_Rect> update_rects;
-    std::array<uint32_t, kScreenWidth * kScreenHeight> argb{};  // the picture to show
+    const uint32_t* argb = nullptr;        // the 320 x 200 picture to show
 };
 
 // Creates the window (hidden) and its renderer, or, where OpenGL is only emulated in software,
@@ -51,10 +55,11 @@ void show_screen(Screen& s, bool shown);
 // Draws `argb` into the letterboxed picture area and presents it: everything, or with
 // `changes` only what depends on them (the rest of the window still showing the last draw).
 void draw_screen(Screen& s, const PictureChanges* changes = nullptr);
-// Sizes a window (not a fullscreen one) to the scale that fits its display's usable area with
-// the window manager's frame, `requested` where it fits, and centres it there, frame included.
-// Returns the scale (0: left as it was) and the usable area.
-int place_window(Screen& s, int requested, bool aspect, SDL_Rect& usable);
+// Where the window's inside may go on its display: the usable area less the window manager's
+// frame; false for a fullscreen window.
+bool window_room(Screen& s, ViewRect& inside);
+// Sizes the window's inside to `size`, centred in `inside` with its frame.
+void resize_window(Screen& s, const ViewRect& size, const ViewRect& inside);
 // Switches between a window and fullscreen on the desktop's own resolution: through the window
 // manager when one runs (`managed`), else by covering the display with the window.
 void toggle_fullscreen(Screen& s, bool managed);

@@ -1,17 +1,14 @@
-// The window backend (SDL2's, or on Windows our own on the Win32 API): a window that shows the
-// 320 x 200 picture through the colour registers, takes the player's mouse and keys into the
-// machine, and sleeps for real time.
+// What a window host is opened with (platform/view/window_core.h, over SDL2's window, our own
+// on the Win32 API, or a page in the browser).
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
-
-#include "platform/machine/host.h"
 
 namespace pc {
 
 struct WindowOptions {
+    std::string program;  // the program's name, for its messages
     std::string title;
     const uint32_t* icon = nullptr;  // icon_size x icon_size pixels, 0xAARRGGBB, or none
     int icon_size = 0;
@@ -20,9 +17,5 @@ struct WindowOptions {
     bool aspect = true;       // show the picture at 4:3 as a VGA monitor did
     bool live_input = true;   // false when input comes from a file (--input)
 };
-
-// Creates the backend; the window itself opens when the graphics mode is set. Returns null
-// with a one-line reason in `error` when no display can be had.
-std::unique_ptr<Host> make_window_host(const WindowOptions& options, std::string& error);
 
 }  // namespace pc

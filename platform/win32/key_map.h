@@ -1,5 +1,6 @@
-// Windows' virtual keys as the machine's host-neutral keys: the same physical key on every
-// host, so the DOS codes come from the one table in the machine. The keypad's keys are told
+// Windows' virtual keys as the machine's host-neutral keys, so the DOS codes come from the one
+// table in the machine. Virtual keys follow the keyboard layout (as SDL's key codes do), so a
+// letter is the one printed on the key. The keypad's keys are told
 // from the cursor block by the extended-key flag Windows gives with each press.
 #pragma once
 

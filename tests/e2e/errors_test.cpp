@@ -54,8 +54,9 @@ TEST(StartErrors, EachNamesTheFileAndTheCauseInOneLine) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("no/such/folder")));
 }
 
-// No display, or one nobody answers at: one line with the real reason (no other window
-// system's complaints), the hint, status 1.
+// No display, or one nobody answers at: one line with the program's name and the real reason
+// (no other window system's complaints), the hint, status 4. A build without the window gives
+// that as the reason.
 TEST(StartErrors, MissingDisplaySaysWhyAndSuggestsHeadless) {
     TempDir dir;
     const struct {
@@ -73,8 +74,13 @@ TEST(StartErrors, MissingDisplaySaysWhyAndSuggestsHeadless) {
             const auto o =
                 zfdk_test::run_line(dir, std::string("env -u SDL_VIDEODRIVER ") + c.env +
                                              " ASAN_OPTIONS=detect_leaks=0 $BUILD/" + program);
-            EXPECT_EQ(o.status, 1) << c.env;
-            EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+            EXPECT_EQ(o.status, 4) << c.env;
+            EXPECT_EQ(o.err.rfind(std::string(program).substr(program[0] == 'g' ? 5 : 6) + ": ",
+                                  0),
+                      0u)
+                << o.err;
+            const char* says = ZFDK_TEST_WINDOW ? c.says : "built without a window";
+            EXPECT_NE(o.err.find(says), std::string::npos) << o.err;
             EXPECT_NE(o.err.find("; run with --headless\n"), std::string::npos) << o.err;
             EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
             EXPECT_EQ(o.out, "");

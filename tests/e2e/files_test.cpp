@@ -102,6 +102,20 @@ void wait_for_pictures(const TempDir& dir) {
     ADD_FAILURE() << "no GIF grew";
 }
 
+// Exit status and peak memory (kilobytes) of one shell line that becomes the program.
+int run_measured(const std::string& line, long& peak_kb) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execl("/bin/sh", "sh", "-c", ("exec " + line).c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int raw = 0;
+    rusage usage{};
+    ::wait4(pid, &raw, 0, &usage);
+    peak_kb = usage.ru_maxrss;
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
 int wait_status(pid_t pid) {
     int raw = 0;
     ::waitpid(pid, &raw, 0);
@@ -152,7 +166,7 @@ TEST(FileSafety, AFailedStartLeavesEveryOutputAsItWas) {
     const auto o = zfdk_test::run_line(
         dir, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 " +
                  kZfdk + keep);
-    EXPECT_EQ(o.status, 1) << o.err;
+    EXPECT_EQ(o.status, 4) << o.err;
     EXPECT_EQ(slurp(rec), slurp(kDemo));
     EXPECT_EQ(slurp(hashes), "000001 0123456789abcdef\n");
     EXPECT_EQ(slurp(picture), "an earlier picture");
@@ -308,7 +322,7 @@ TEST(FileSafety, SignalsAndClosedPipesLoseNoFile) {
     const std::string to_pipe = " >&" + std::to_string(ends[1]) + " 2>" + dir.file("err.txt");
     EXPECT_EQ(
         shell(kZfdk + " --headless --input " + kDemo + " --gif " + dir.file("p.gif") + to_pipe), 1);
-    EXPECT_EQ(slurp(dir.file("err.txt")), "standard output: cannot write: Broken pipe\n");
+    EXPECT_EQ(slurp(dir.file("err.txt")), "zfdk: standard output: cannot write: Broken pipe\n");
     EXPECT_TRUE(complete_gif(slurp(dir.file("p.gif"))));
     EXPECT_EQ(shell("echo 'cls 4' | " + kDraw + " - -o -" + to_pipe), 1);
     EXPECT_EQ(slurp(dir.file("err.txt")),
@@ -323,7 +337,7 @@ TEST(FileSafety, AFolderIsNoInput) {
     fs::create_directory(dir.file("somedir"));
     const auto game = zfdk_test::run(dir, "game/zfdk", "--headless --input " + dir.file("somedir"));
     EXPECT_EQ(game.status, 2);
-    EXPECT_EQ(game.err, dir.file("somedir") + ": cannot read: Is a directory\n");
+    EXPECT_EQ(game.err, "zfdk: " + dir.file("somedir") + ": cannot read: Is a directory\n");
     const auto draw =
         zfdk_test::run(dir, "tools/zfdk-draw", dir.file("somedir") + " -o " + dir.file("a.png"));
     EXPECT_EQ(draw.status, 2);
@@ -344,7 +358,7 @@ TEST(FileSafety, ARecordingHoldsOnlyWholeEvents) {
             zfdk_test::run_line(dir, "ulimit -f " + std::to_string(blocks) + "; " + kZfdk +
                                          " --headless --input " + kDemo + " --record-input " + rec);
         EXPECT_EQ(o.status, 1) << blocks;
-        EXPECT_EQ(o.err, rec + ": cannot write: File too large\n");
+        EXPECT_EQ(o.err, "zfdk: " + rec + ": cannot write: File too large\n");
         const std::string got = slurp(rec);
         ASSERT_FALSE(got.empty());
         EXPECT_EQ(got.back(), '\n');
@@ -405,16 +419,18 @@ TEST(FileSafety, ALongScriptRunsInSmallMemory) {
     const std::string script = dir.write("long.txt", text);
     text.clear();
     fs::create_directory(dir.file("tmp"));
-    EXPECT_EQ(shell(kDraw + " " + script + " -o " + dir.file("a.png")), 0);
-    EXPECT_EQ(shell("TMPDIR=" + dir.file("tmp") + " " + kDraw + " - -o " + dir.file("b.png") +
-                    " <" + script),
+    long from_file = 0;
+    long from_stdin = 0;
+    EXPECT_EQ(run_measured(kDraw + " " + script + " -o " + dir.file("a.png"), from_file), 0);
+    EXPECT_EQ(run_measured("env TMPDIR=" + dir.file("tmp") + " " + kDraw + " - -o " +
+                               dir.file("b.png") + " <" + script,
+                           from_stdin),
               0);
     EXPECT_EQ(slurp(dir.file("a.png")), slurp(dir.file("b.png")));
     EXPECT_TRUE(fs::is_empty(dir.file("tmp")));
 #if !defined(__SANITIZE_ADDRESS__)
-    rusage children{};
-    ::getrusage(RUSAGE_CHILDREN, &children);
-    EXPECT_LT(children.ru_maxrss, 64 * 1024) << "kilobytes at the peak";
+    EXPECT_LT(from_file, 64 * 1024) << "kilobytes at the peak";
+    EXPECT_LT(from_stdin, 64 * 1024) << "kilobytes at the peak";
 #endif
 }
 
@@ -431,13 +447,13 @@ TEST(FileSafety, ALongSessionReplaysInSmallMemory) {
         out << "1000000 key 32\n1001000 key 32\n";
     }
     const std::string run = kZfdk + " --headless --input ";
-    ASSERT_EQ(shell(run + dir.file("long.input") + " --frame-hashes " + dir.file("file.txt") +
-                    " >/dev/null"),
+    long peak = 0;
+    ASSERT_EQ(run_measured(run + dir.file("long.input") + " --frame-hashes " +
+                               dir.file("file.txt") + " >/dev/null",
+                           peak),
               0);
 #if !defined(__SANITIZE_ADDRESS__)
-    rusage children{};
-    ::getrusage(RUSAGE_CHILDREN, &children);
-    EXPECT_LT(children.ru_maxrss, 32 * 1024) << "kilobytes at the peak";
+    EXPECT_LT(peak, 32 * 1024) << "kilobytes at the peak";
 #endif
     ASSERT_EQ(shell("cat " + dir.file("long.input") + " | " + run + "/dev/stdin --frame-hashes " +
                     dir.file("pipe.txt") + " >/dev/null"),
@@ -502,18 +518,18 @@ TEST(FileSafety, UnwritablePlacesFailUpFrontForAPlainUser) {
         std::string err;
     } cases[] = {
         {kZfdk + " --headless --input " + input + " --gif " + dir.file("ro/x.gif"),
-         dir.file("ro/x.gif") + ": cannot write: Permission denied\n"},
+         "zfdk: " + dir.file("ro/x.gif") + ": cannot write: Permission denied\n"},
         {kZfdk + " --headless --input " + input + " --gif " + kept,
-         kept + ": cannot write: Permission denied\n"},
+         "zfdk: " + kept + ": cannot write: Permission denied\n"},
         {kZfdk + " --headless --input " + input + " --gif " + dir.file("ro-link"),
-         dir.file("ro-link") + " -> " + dir.file("ro/x.gif") +
+         "zfdk: " + dir.file("ro-link") + " -> " + dir.file("ro/x.gif") +
              ": cannot write: Permission denied\n"},
         {kZfdk + " --headless --input " + input + " --frames " + dir.file("ro"),
-         dir.file("ro") + ": cannot create the frames folder: Permission denied\n"},
+         "zfdk: " + dir.file("ro") + ": cannot create the frames folder: Permission denied\n"},
         {kZfdk + " --headless --input " + input + " --frames " + dir.file("ro/fr"),
-         dir.file("ro/fr") + ": cannot create the frames folder: Permission denied\n"},
+         "zfdk: " + dir.file("ro/fr") + ": cannot create the frames folder: Permission denied\n"},
         {kZfdk + " --headless --input " + input + " --record-input " + locked,
-         locked + ": cannot write: Permission denied\n"},
+         "zfdk: " + locked + ": cannot write: Permission denied\n"},
         {kDraw + " " + input + " -o " + dir.file("ro/x.png"),
          "zfdk-draw: " + dir.file("ro/x.png") + ": cannot write: Permission denied\n"},
     };

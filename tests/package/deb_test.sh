@@ -78,6 +78,16 @@ printf '100 key 65\n200 key 110\n300 key 110\n400 key 120\n500 key 8\n600 key 97
 for page in man6/zfdk.6 man6/zfdk-showcase.6 man1/zfdk-draw.1; do
     gzip -t "/usr/share/man/$page.gz" || fail "no manual page $page.gz"
 done
+# The kit's reference: man 3 finds a routine's page and the overview, and man zfdk still
+# finds the game's page (section 3 is searched before 6).
+[ "$(man -w 3 dreieck)" = /usr/share/man/man3/dreieck.3zfdk.gz ] || fail "man 3 dreieck finds no page"
+MANWIDTH=80 man 3 dreieck 2>&1 | grep -q "dreieck - fill a triangle" || fail "man 3 dreieck shows no page"
+[ "$(man -w libzfdk)" = /usr/share/man/man3/libzfdk.3.gz ] || fail "man libzfdk finds no overview"
+[ "$(man -w zfdk)" = /usr/share/man/man6/zfdk.6.gz ] || fail "man zfdk does not find the game's page"
+for entry in docs/reference/*.md; do
+    name=$(basename "$entry" .md)
+    [ "$name" = libzfdk ] || [ -f "/usr/share/man/man3/$name.3zfdk.gz" ] || fail "no manual page for $name"
+done
 desktop=/usr/share/applications/zfdk.desktop
 [ -f "$desktop" ] || fail "no menu entry"
 exec_name=$(sed -n 's/^Exec=//p' "$desktop")

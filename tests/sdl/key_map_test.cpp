@@ -1,6 +1,7 @@
 // SDL's keys through the window's mapping onto the shared key table: every key gives the codes
 // the window always gave, and the two keys the window keeps for itself.
 #include "platform/sdl2/key_map.h"
+#include "platform/view/window_core.h"
 
 #include <gtest/gtest.h>
 
@@ -61,13 +62,18 @@ TEST(KeyMap, SdlKeyPressesGiveTheConsoleCodes) {
     }
 }
 
-TEST(KeyMap, WindowKeepsPrintScreenAndAltEnter) {
-    EXPECT_EQ(pc::key_role(SDLK_PRINTSCREEN, KMOD_NONE), pc::KeyRole::Screenshot);
-    EXPECT_EQ(pc::key_role(SDLK_PRINTSCREEN, KMOD_LSHIFT), pc::KeyRole::Screenshot);
-    EXPECT_EQ(pc::key_role(SDLK_RETURN, KMOD_LALT), pc::KeyRole::ToggleFullscreen);
-    EXPECT_EQ(pc::key_role(SDLK_KP_ENTER, KMOD_RALT), pc::KeyRole::ToggleFullscreen);
-    EXPECT_EQ(pc::key_role(SDLK_RETURN, KMOD_NONE), pc::KeyRole::Program);
-    EXPECT_EQ(pc::key_role(SDLK_a, KMOD_LALT), pc::KeyRole::Program);
+TEST(KeyMap, WindowKeepsPrintScreenAltEnterAndAltF4) {
+    const auto role = [](SDL_Keycode sym, uint16_t mod) {
+        return pc::key_role(pc::key_of(sym), pc::mods_of(mod));
+    };
+    EXPECT_EQ(role(SDLK_PRINTSCREEN, KMOD_NONE), pc::KeyRole::Screenshot);
+    EXPECT_EQ(role(SDLK_PRINTSCREEN, KMOD_LSHIFT), pc::KeyRole::Screenshot);
+    EXPECT_EQ(role(SDLK_RETURN, KMOD_LALT), pc::KeyRole::ToggleFullscreen);
+    EXPECT_EQ(role(SDLK_KP_ENTER, KMOD_RALT), pc::KeyRole::ToggleFullscreen);
+    EXPECT_EQ(role(SDLK_F4, KMOD_LALT), pc::KeyRole::Close);
+    EXPECT_EQ(role(SDLK_RETURN, KMOD_NONE), pc::KeyRole::Program);
+    EXPECT_EQ(role(SDLK_a, KMOD_LALT), pc::KeyRole::Program);
+    EXPECT_EQ(role(SDLK_F4, KMOD_NONE), pc::KeyRole::Program);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ find_window
 sleep 1.5
 check_on_screen "openbox, --scale 7"
 [ "$WIDTH" -le 960 ] || fail "--scale 7 opened $WIDTH wide"
-[ "$(wc -l <stderr.txt)" = 1 ] && grep -q "^--scale 7 does not fit the screen" stderr.txt ||
+[ "$(wc -l <stderr.txt)" = 1 ] && grep -q "^zfdk: --scale 7 does not fit the screen" stderr.txt ||
     fail "no one-line notice: $(cat stderr.txt)"
 import -window root screen.png
 for _ in 1 2 3; do  # the title, the end of play, the result screen (to the focused window)

@@ -5,6 +5,9 @@
 #include "pages.h"
 #include "platform/pc.h"
 #include "platform/program.h"
+#ifdef ZFDK_ICON
+#include "game/icon/icon.h"
+#endif
 
 namespace {
 
@@ -25,8 +28,11 @@ int showcase_main() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return pc::run_program(
-        argc, argv,
-        {"zfdk-showcase", "the drawing library's screens, one after another", "ZFDK Showcase"},
-        showcase_main);
+    pc::ProgramInfo info{"zfdk-showcase", "the drawing library's screens, one after another",
+                         "ZFDK Showcase"};
+#ifdef ZFDK_ICON
+    info.icon = zfdk::kIconArgb;
+    info.icon_size = zfdk::kIconSize;
+#endif
+    return pc::run_program(argc, argv, info, showcase_main);
 }

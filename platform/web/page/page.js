@@ -19,7 +19,6 @@
     const pictureContext = picture.getContext("2d");
     const image = pictureContext.createImageData(W, H);
     const pixels = new Uint32Array(image.data.buffer);
-    const colours = new Uint32Array(256);
     const context = canvas.getContext("2d");
     let graphics = false;
 
@@ -46,17 +45,11 @@
         context.drawImage(picture, 0, 0, canvas.width, canvas.height);
     }
 
-    // Input for the program, taken in at its next platform call. Of a run of pointer moves
-    // only the last counts, as the driver keeps one position.
+    // Input for the program, taken in at its next platform call.
     const queue = [];
     let wake = null;
     function push(event) {
-        const last = queue[queue.length - 1];
-        if (event.type === "pointer" && last && last.type === "pointer") {
-            queue[queue.length - 1] = event;
-        } else {
-            queue.push(event);
-        }
+        queue.push(event);
         if (wake) {
             const w = wake;
             wake = null;
@@ -71,19 +64,16 @@
     let credits = null;
 
     const host = {
-        present(indices, dac) {
+        // The picture in 32-bit colour (0xAARRGGBB); only rows top ... bottom changed.
+        present(argb, top, bottom) {
             if (presentedAt.length < 100000) {
                 presentedAt.push(performance.now());
             }
-            for (let k = 0; k < 256; k++) {
-                const c = (v) => (v << 2) | (v >> 4);
-                colours[k] = 0xff000000 | (c(dac[3 * k + 2]) << 16) | (c(dac[3 * k + 1]) << 8) |
-                             c(dac[3 * k]);
+            for (let i = top * W, end = (bottom + 1) * W; i < end; i++) {
+                const c = argb[i];
+                pixels[i] = (c & 0xff00ff00) | ((c >> 16) & 0xff) | ((c & 0xff) << 16);
             }
-            for (let i = 0; i < W * H; i++) {
-                pixels[i] = colours[indices[i]];
-            }
-            pictureContext.putImageData(image, 0, 0);
+            pictureContext.putImageData(image, 0, 0, 0, top, W, bottom - top + 1);
             draw();
         },
         mode(on) {
@@ -93,8 +83,18 @@
         nextInput() {
             return queue.shift();
         },
-        waitInput() {
-            return queue.length > 0 ? Promise.resolve() : new Promise((r) => { wake = r; });
+        // Resolves when input arrives, or after `timeout` ms.
+        waitInput(timeout) {
+            if (queue.length > 0) {
+                return Promise.resolve();
+            }
+            return new Promise((r) => {
+                const timer = setTimeout(() => { wake = null; r(); }, timeout);
+                wake = () => { clearTimeout(timer); r(); };
+            });
+        },
+        pointerShown(shown) {
+            canvas.style.cursor = shown ? "default" : "none";
         },
         finished() {
             finished = true;
@@ -105,14 +105,14 @@
         },
     };
 
-    // Pointer, pen and touch over the stage; the place is measured over the picture and
-    // clamped to it, and the machine maps it onto the driver's ranges.
+    // Pointer, pen and touch over the stage: the place over the canvas in CSS pixels, with what
+    // the program needs to find the picture's pixel under it by the same rule as every window.
     let buttons = 0;
     function place(e) {
         const r = canvas.getBoundingClientRect();
-        const clamp = (v) => Math.min(1, Math.max(0, v));
-        return {type: "pointer", x: clamp((e.clientX - r.left) / r.width),
-                y: clamp((e.clientY - r.top) / r.height)};
+        const ratio = window.devicePixelRatio || 1;
+        return {type: "pointer", x: e.clientX - r.left, y: e.clientY - r.top, ratio,
+                width: r.width * ratio, height: r.height * ratio};
     }
     function pointer(e, down) {
         if (!e.isPrimary || finished || !graphics) {

@@ -1,6 +1,6 @@
 // Xlib and its shared-memory extension are reached through x11_link.h; nothing links against
 // them.
-#include "platform/sdl2/x11_image.h"
+#include "platform/x11/x11_image.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -8,8 +8,8 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
-#include "platform/sdl2/x11_guard.h"
-#include "platform/sdl2/x11_link.h"
+#include "platform/x11/x11_guard.h"
+#include "platform/x11/x11_link.h"
 
 namespace pc {
 namespace {

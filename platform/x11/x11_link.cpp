@@ -1,5 +1,5 @@
 // The one place that loads X libraries and looks into SDL's window for its X11 side.
-#include "platform/sdl2/x11_link.h"
+#include "platform/x11/x11_link.h"
 
 #include <SDL2/SDL_syswm.h>
 #include <dlfcn.h>

@@ -1,6 +1,6 @@
 // The handlers are set through the Xlib SDL loads (x11_link.h), so they are the ones SDL's X11
 // driver sees.
-#include "platform/sdl2/x11_guard.h"
+#include "platform/x11/x11_guard.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -8,7 +8,7 @@
 
 #include <atomic>
 
-#include "platform/sdl2/x11_link.h"
+#include "platform/x11/x11_link.h"
 
 namespace pc {
 namespace {

@@ -1,0 +1,278 @@
+// SDL's window under the window core: SDL's events go to the core as they arrive; waits are
+// plain sleeps or SDL's event wait; drawing is the screen's (sdl_screen.h). On X11 a display
+// that goes away ends the program in order instead of killing it.
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "platform/machine/machine.h"
+#include "platform/sdl2/display_probe.h"
+#include "platform/sdl2/key_map.h"
+#include "platform/sdl2/sdl_screen.h"
+#include "platform/view/window_core.h"
+#ifdef ZFDK_X11
+#include "platform/x11/x11_guard.h"
+#endif
+
+namespace pc {
+namespace {
+
+uint16_t button_bit(uint8_t sdl_button) {
+    switch (sdl_button) {
+        case SDL_BUTTON_LEFT:
+            return 1;
+        case SDL_BUTTON_RIGHT:
+            return 2;
+        case SDL_BUTTON_MIDDLE:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+bool display_lost() {
+#ifdef ZFDK_X11
+    return x11_display_lost();
+#else
+    return false;
+#endif
+}
+
+// False on an X display with no window manager: fullscreen is then the window's own doing.
+bool window_manager_runs_for(SDL_Window* window) {
+#ifdef ZFDK_X11
+    return window_manager_runs(window);
+#else
+    (void)window;
+    return true;
+#endif
+}
+
+class SdlWindow final : public WindowSystem {
+public:
+    SdlWindow(const WindowOptions& options, WindowCore& core) : options_(options), core_(core) {}
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+    ~SdlWindow() override {
+        if (!lost_) {  // a lost display has nothing left to close
+            close_screen(screen_);
+            SDL_Quit();
+        }
+    }
+
+    bool open(std::string& error) {
+        if (!open_screen(screen_, options_, error)) {
+            return false;
+        }
+#ifdef ZFDK_X11
+        guard_x11_display(screen_.window);
+#endif
+        return true;
+    }
+
+    void pump(int timeout_ms) override {
+        if (lost_) {
+            return;
+        }
+        SDL_Event e;
+        if (timeout_ms > 0 && SDL_WaitEventTimeout(&e, timeout_ms) != 0 && !display_lost()) {
+            handle(e);
+        }
+        while (!display_lost() && SDL_PollEvent(&e) != 0) {
+            handle(e);
+        }
+        if (display_lost()) {
+            lost_ = true;
+            return;
+        }
+        if (core_.shown() && !frame_known_) {
+            // The window manager's frame is known only some time after the window is shown
+            // (never without one): the window is placed again once it is.
+            int top = 0, left = 0, bottom = 0, right = 0;
+            SDL_GetWindowBordersSize(screen_.window, &top, &left, &bottom, &right);
+            if (top + left + bottom + right > 0) {
+                frame_known_ = true;
+                core_.on_frame_known();
+            } else if (std::chrono::steady_clock::now() - shown_at_ > std::chrono::seconds(1)) {
+                frame_known_ = true;
+            }
+        }
+    }
+
+    // A plain sleep: SDL's waits for events wake the process several times in one, and a
+    // player's pointer would wake it on every move.
+    void wait_until(PaceClock::time_point until) override {
+        std::this_thread::sleep_until(until);
+    }
+
+    void show(bool shown) override {
+        show_screen(screen_, shown);
+        if (shown && !was_shown_) {
+            was_shown_ = true;
+            shown_at_ = std::chrono::steady_clock::now();
+        }
+    }
+
+    void draw(const uint32_t* argb, const PictureChanges* changes) override {
+        if (!lost_) {
+            screen_.argb = argb;
+            draw_screen(screen_, changes);
+        }
+    }
+
+    void toggle_fullscreen() override {
+        pc::toggle_fullscreen(screen_, window_manager_runs_for(screen_.window));
+    }
+
+    ViewRect picture_rect() const override {
+        return screen_picture_rect(screen_);
+    }
+
+    double pixels_per_point() const override {
+        return screen_pixels_per_point(screen_);
+    }
+
+    void show_pointer(bool shown) override {
+        SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+    }
+
+    bool warp_pointer(int x, int y) override {
+        if (SDL_GetMouseFocus() != screen_.window) {
+            return false;
+        }
+        SDL_WarpMouseInWindow(screen_.window, x, y);
+        return true;
+    }
+
+    bool room(ViewRect& inside) override {
+        return window_room(screen_, inside);
+    }
+
+    void resize(const ViewRect& size, const ViewRect& inside) override {
+        resize_window(screen_, size, inside);
+    }
+
+    void screenshot(const ShownPicture& shown) override {
+        screenshot_shown(shown);
+    }
+
+    const char* lost() const override {
+        return lost_ ? "the display went away" : nullptr;
+    }
+
+private:
+    void handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                request_quit();
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    request_quit();
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    core_.on_redraw();
+                }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+                core_.on_redraw();
+                break;
+            case SDL_KEYDOWN:
+                core_.on_key(key_of(e.key.keysym.sym), mods_of(e.key.keysym.mod),
+                             e.key.repeat != 0);
+                break;
+            case SDL_TEXTINPUT:
+                core_.on_text(e.text.text);
+                break;
+            case SDL_MOUSEMOTION:
+                core_.on_pointer(e.motion.x, e.motion.y);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (const uint16_t bit = button_bit(e.button.button); bit != 0) {
+                    core_.on_button(bit, e.type == SDL_MOUSEBUTTONDOWN);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    WindowOptions options_;
+    WindowCore& core_;
+    Screen screen_;
+    bool lost_ = false;         // the display went away
+    bool was_shown_ = false;    // shown at least once
+    bool frame_known_ = false;  // the window manager's frame is known (or never will be)
+    std::chrono::steady_clock::time_point shown_at_{};
+};
+
+}  // namespace
+
+std::unique_ptr<WindowSystem> open_window_system(const WindowOptions& options, WindowCore& core,
+                                                 std::string& error) {
+    // SDL turns Ctrl+C and SIGTERM into a quit event, which leaves the game like closing the
+    // window does: at once, with the credits printed. No vsync: presenting must not lengthen
+    // a delay.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    // Without a window system there is nothing to probe (and the probing libraries would
+    // print warnings of their own before our one line).
+    const char* x11 = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0') &&
+        SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        error =
+            "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+            "run with --headless";
+        return nullptr;
+    }
+    // With only an X display named, no other window system is probed when X fails (their
+    // libraries print complaints of their own), and the one line names X's reason.
+    const bool only_x11 = x11 != nullptr && *x11 != '\0' &&
+                          (wayland == nullptr || *wayland == '\0') &&
+                          SDL_getenv("SDL_VIDEODRIVER") == nullptr;
+    if (only_x11) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+#ifdef ZFDK_X11
+    if (x11 != nullptr && *x11 != '\0') {
+        guard_x11_errors();
+        // A write to a display that has gone away must fail, not kill the program.
+        std::signal(SIGPIPE, SIG_IGN);
+    }
+#endif
+    StderrHold hold;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        const std::string said = hold.release();
+        error = only_x11 ? "cannot open the display " + std::string(x11) + ": " +
+                               x11_failure_reason(x11, said) + "; run with --headless"
+                         : std::string("no display available (SDL: ") + SDL_GetError() +
+                               "); run with --headless";
+        return nullptr;
+    }
+    std::fputs(hold.release().c_str(), stderr);  // what a working start printed stays
+    // With no window system SDL falls back to drivers that show nothing; only a person who
+    // asked for one by SDL_VIDEODRIVER gets it.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_Quit();
+        error = "no display available (SDL: only the " + driver +
+                " video driver, which shows nothing); run with --headless";
+        return nullptr;
+    }
+    SDL_EventState(SDL_DROPFILE, SDL_DISABLE);
+    SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
+    SDL_StartTextInput();
+    auto window = std::make_unique<SdlWindow>(options, core);
+    std::string reason;
+    if (!window->open(reason)) {
+        error = "cannot open a window (SDL: " + reason + "); run with --headless";
+        return nullptr;
+    }
+    return window;
+}
+
+}  // namespace pc

@@ -1,0 +1,297 @@
+// The window host over a window system. Input is queued as it arrives and handed to the machine
+// only when it asks, so every wait can block in the system without spinning on input nobody has
+// taken yet; a delay and a key wait are the same for every system.
+#include "platform/view/window_core.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/machine/machine.h"
+#include "platform/machine/pointer.h"
+
+namespace pc {
+
+using Millis = std::chrono::duration<double, std::milli>;
+
+KeyRole key_role(Key key, KeyMods mods) {
+    if (key == Key::PrintScreen) {
+        return KeyRole::Screenshot;
+    }
+    if ((key == Key::Enter || key == Key::NumpadEnter) && mods.alt) {
+        return KeyRole::ToggleFullscreen;
+    }
+    if (key == Key::F4 && mods.alt) {
+        return KeyRole::Close;
+    }
+    return KeyRole::Program;
+}
+
+WindowCore::WindowCore(const WindowOptions& options) : options_(options) {}
+
+WindowCore::~WindowCore() = default;
+
+void WindowCore::attach(std::unique_ptr<WindowSystem> system) {
+    system_ = std::move(system);
+}
+
+void WindowCore::on_pointer(double x, double y) {
+    const ViewRect r = system_->picture_rect();
+    const double ppp = system_->pixels_per_point();
+    // The system's pointer is hidden over the picture, where the program draws its own, and
+    // shown over the black bars.
+    const double px = (std::floor(x) + 0.5) * ppp;
+    const double py = (std::floor(y) + 0.5) * ppp;
+    const bool inside = px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h;
+    if (inside != pointer_hidden_) {
+        system_->show_pointer(!inside);
+        pointer_hidden_ = inside;
+    }
+    if (warp_pending_) {
+        warp_pending_ = PaceClock::now() - warped_at_ < std::chrono::milliseconds(500);
+        if (static_cast<int>(std::floor(x)) == warp_x_ &&
+            static_cast<int>(std::floor(y)) == warp_y_) {
+            warp_pending_ = false;
+            return;  // the warp's own motion
+        }
+    }
+    if (!options_.live_input) {
+        return;
+    }
+    Queued q;
+    q.pointer = true;
+    q.fx = pointer_fraction(x, ppp, r.x, r.w);
+    q.fy = pointer_fraction(y, ppp, r.y, r.h);
+    // Only the last of a run of moves matters: the driver keeps one position.
+    if (!input_.empty() && input_.back().pointer) {
+        input_.back() = q;
+    } else {
+        input_.push_back(q);
+    }
+}
+
+void WindowCore::on_button(uint16_t bit, bool down) {
+    buttons_ = down ? (buttons_ | bit) : (buttons_ & ~bit);
+    InputEvent e;
+    e.kind = InputEvent::Kind::Buttons;
+    e.x = static_cast<int16_t>(buttons_);
+    queue(std::move(e));
+}
+
+bool WindowCore::on_key(Key key, KeyMods mods, bool repeat) {
+    switch (key_role(key, mods)) {
+        case KeyRole::Screenshot:
+            if (!repeat && shown_window_) {
+                system_->screenshot(shown_);
+            }
+            return true;
+        case KeyRole::ToggleFullscreen:
+            if (!repeat) {
+                system_->toggle_fullscreen();
+                redraw_pending_ = shown_window_;
+            }
+            return true;
+        case KeyRole::Close:
+            return false;
+        case KeyRole::Program:
+            break;
+    }
+    std::vector<uint8_t> codes = dos_key_codes(key, mods);
+    if (!codes.empty()) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Key;
+        e.codes = std::move(codes);
+        queue(std::move(e));
+    }
+    return true;
+}
+
+void WindowCore::on_text(const char* utf8) {
+    for (uint8_t code : dos_text_codes(utf8)) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Key;
+        e.codes = {code};
+        queue(std::move(e));
+    }
+}
+
+void WindowCore::on_redraw() {
+    redraw_pending_ = shown_window_;
+}
+
+void WindowCore::on_frame_known() {
+    place();
+}
+
+void WindowCore::queue(InputEvent event) {
+    if (!options_.live_input) {
+        return;
+    }
+    Queued q;
+    q.event = std::move(event);
+    input_.push_back(std::move(q));
+}
+
+void WindowCore::take_in_pending() {
+    pump(0);
+    for (const Queued& q : input_) {
+        if (q.pointer) {
+            take_in_pointer(q.fx, q.fy);
+        } else {
+            take_in(q.event);
+        }
+    }
+    input_.clear();
+}
+
+void WindowCore::present(const Machine& m) {
+    if (lost() != nullptr) {
+        return;
+    }
+    pacing_.presenting();
+    // Only what changed since the last picture shown is converted and drawn; a new palette, a
+    // pending redraw or the first picture redraw everything.
+    const ShownUpdate update = update_shown(shown_, m, redraw_pending_, argb_.data());
+    if (update != ShownUpdate::Nothing) {
+        draw(update == ShownUpdate::Everything ? nullptr : &shown_.changes);
+    }
+}
+
+void WindowCore::sleep(uint32_t ms) {
+    pacing_.sleep(ms, PaceSteps{
+                          [] { return quit_requested(); },
+                          [this] { return redraw_pending_; },
+                          [this] { draw(); },
+                          [this](PaceClock::time_point until) { system_->wait_until(until); },
+                          [this] { pump(0); },
+                      });
+}
+
+uint32_t WindowCore::wait_for_input() {
+    if (!options_.live_input) {
+        return 0;
+    }
+    pacing_.forget_present();
+    const PaceClock::time_point start = PaceClock::now();
+    pump(0);
+    while (input_.empty() && !quit_requested()) {
+        if (redraw_pending_) {
+            draw();
+        }
+        pump(kWaitSliceMs);
+    }
+    // The fraction of a millisecond left over is counted by the next wait, so that waits in a
+    // row lose no time against the real clock.
+    const double passed = Millis(PaceClock::now() - start).count() + wait_carry_ms_;
+    const double whole = std::floor(passed);
+    wait_carry_ms_ = passed - whole;
+    return static_cast<uint32_t>(whole);
+}
+
+bool WindowCore::live() const {
+    return options_.live_input;
+}
+
+void WindowCore::mode_changed(const Machine& m) {
+    if (lost() != nullptr) {
+        return;
+    }
+    const bool graphics = m.mode == kGraphicsMode;
+    if (graphics != shown_window_) {
+        system_->show(graphics);
+        shown_window_ = graphics;
+        if (graphics && !placed_) {
+            place();
+            if (options_.fullscreen) {
+                system_->toggle_fullscreen();
+            }
+        }
+        pump(0);
+    }
+    if (graphics) {
+        present(m);
+    }
+    pacing_.forget_present();
+}
+
+// The system's pointer follows the driver's when it is over the window, once for a run of
+// driver calls (a start sets the position and both ranges at once).
+void WindowCore::pointer_placed(const Machine&) {
+    warp_wanted_ = options_.live_input;
+}
+
+const char* WindowCore::lost() const {
+    return system_->lost();
+}
+
+void WindowCore::ended(int status) {
+    system_->ended(status);
+}
+
+void WindowCore::pump(int timeout_ms) {
+    if (lost() != nullptr) {
+        return;
+    }
+    if (warp_wanted_) {
+        warp();
+    }
+    system_->pump(timeout_ms);
+    if (lost() != nullptr) {
+        request_quit();  // the program runs to its end in order, with no more calls to it
+    }
+}
+
+// Moves the system's pointer to the driver's place; the motion this causes is the program's
+// own and is not taken in.
+void WindowCore::warp() {
+    warp_wanted_ = false;
+    if (!shown_window_) {
+        return;
+    }
+    const MouseDriver& d = machine().mouse;
+    const ViewRect r = system_->picture_rect();
+    const double ppp = system_->pixels_per_point();
+    const int span_x = d.max_x - d.min_x;
+    const int span_y = d.max_y - d.min_y;
+    if (span_x <= 0 || span_y <= 0 || ppp <= 0.0) {
+        return;
+    }
+    // The first point whose pixel centre maps onto the driver's position.
+    const auto first = [ppp](int units, int span, int origin, int extent) {
+        const double at = std::ceil(static_cast<double>(units) / span * extent - 0.5);
+        return static_cast<int>(std::floor((origin + at) / ppp));
+    };
+    const int x = first(d.x - d.min_x, span_x, r.x, r.w);
+    const int y = first(d.y - d.min_y, span_y, r.y, r.h);
+    if (system_->warp_pointer(x, y)) {
+        warp_x_ = x;
+        warp_y_ = y;
+        warped_at_ = PaceClock::now();
+        warp_pending_ = true;
+    }
+}
+
+// Fits the window to its room; says once when the requested scale does not fit.
+void WindowCore::place() {
+    ViewRect inside;
+    if (!system_->room(inside)) {
+        return;
+    }
+    const int scale = chosen_scale(options_.scale, inside.w, inside.h, options_.aspect);
+    if (options_.scale > scale && !said_too_large_) {
+        std::fprintf(stderr, "%s: --scale %d does not fit the screen (%d x %d usable): scale %d\n",
+                     options_.program.c_str(), options_.scale, inside.w, inside.h, scale);
+        said_too_large_ = true;
+    }
+    system_->resize(window_size(scale, options_.aspect), inside);
+    placed_ = true;
+    redraw_pending_ = shown_window_;
+}
+
+// Draws everything, or only what depends on `changes`.
+void WindowCore::draw(const PictureChanges* changes) {
+    pacing_.draw([&] { system_->draw(argb_.data(), changes); });
+    redraw_pending_ = false;
+}
+
+}  // namespace pc

@@ -1,0 +1,181 @@
+// The one window host: everything a window does for the machine, written once over a small
+// window system (SDL's, the Win32 API's, the browser's). The core keeps the player's input in a
+// queue until the machine takes it in, keeps only the last of a run of pointer moves, holds the
+// button bits, paces delays and key waits, keeps the window's reserved keys, places the window
+// at the chosen scale, moves the system's pointer where the program placed the driver's, and
+// hides it over the picture. A system only pumps its events into the core, waits, draws the
+// changed blocks, shows, and toggles fullscreen (docs/HOSTS.md).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/machine/dos_keys.h"
+#include "platform/machine/host.h"
+#include "platform/machine/input_event.h"
+#include "platform/screen_size.h"
+#include "platform/view/changed_rows.h"
+#include "platform/view/frame_pacing.h"
+#include "platform/view/shown_picture.h"
+#include "platform/view/view_geometry.h"
+#include "platform/view/window_host.h"
+
+namespace pc {
+
+// What one window system does for the core. Coordinates of the pointer are the system's points
+// (window-relative); the picture's place is in output pixels.
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+    // Waits up to `timeout_ms` for an event (0: no wait), then hands everything pending to the
+    // core through its on_ calls.
+    virtual void pump(int timeout_ms) = 0;
+    // Blocks until `until`, or less when an event arrives.
+    virtual void wait_until(PaceClock::time_point until) = 0;
+    // Shows (and raises) or hides the window.
+    virtual void show(bool shown) = 0;
+    // Draws `argb` (the 320 x 200 picture in 32-bit colour) into the picture's place and shows
+    // it: everything, or with `changes` only what depends on them.
+    virtual void draw(const uint32_t* argb, const PictureChanges* changes) = 0;
+    // Between a window and fullscreen.
+    virtual void toggle_fullscreen() = 0;
+    // The picture's place in output pixels, and output pixels per point.
+    virtual ViewRect picture_rect() const = 0;
+    virtual double pixels_per_point() const {
+        return 1.0;
+    }
+    // Shows or hides the system's pointer while it is over the window.
+    virtual void show_pointer(bool shown) = 0;
+    // Moves the system's pointer to point (x, y) of the window if it is over the window;
+    // false when it was not moved.
+    virtual bool warp_pointer(int x, int y) {
+        (void)x;
+        (void)y;
+        return false;
+    }
+    // Where a window's inside may go (its frame already taken off); false where the system
+    // places the picture itself (a page, fullscreen).
+    virtual bool room(ViewRect& inside) {
+        (void)inside;
+        return false;
+    }
+    // Sizes the window's inside to `size` and centres it in `inside`.
+    virtual void resize(const ViewRect& size, const ViewRect& inside) {
+        (void)size;
+        (void)inside;
+    }
+    // Print Screen: keeps the shown picture.
+    virtual void screenshot(const ShownPicture& shown) = 0;
+    // Why the system could not go on (its display went away), or null.
+    virtual const char* lost() const {
+        return nullptr;
+    }
+    // The program ended with `status`.
+    virtual void ended(int status) {
+        (void)status;
+    }
+};
+
+// What the reserved keys do; every other key is the program's.
+enum class KeyRole { Program, Screenshot, ToggleFullscreen, Close };
+KeyRole key_role(Key key, KeyMods mods);
+
+class WindowCore final : public Host {
+public:
+    explicit WindowCore(const WindowOptions& options);
+    WindowCore(const WindowCore&) = delete;
+    WindowCore& operator=(const WindowCore&) = delete;
+    ~WindowCore() override;
+
+    // The system under the core; set once, right after both exist.
+    void attach(std::unique_ptr<WindowSystem> system);
+
+    // --- The system's events --------------------------------------------------------------
+    // The pointer moved to point (x, y) of the window.
+    void on_pointer(double x, double y);
+    // A mouse button (bit 1 left, 2 right, 4 middle) went down or up.
+    void on_button(uint16_t bit, bool down);
+    // A key went down; false when it is the system's own (nothing done here).
+    bool on_key(Key key, KeyMods mods, bool repeat);
+    // Text typed, as UTF-8.
+    void on_text(const char* utf8);
+    // The window must be drawn afresh (exposed, resized, its surface lost).
+    void on_redraw();
+    // The window manager's frame became known: the window is placed again.
+    void on_frame_known();
+    // The buttons held now, as the driver reports them.
+    uint16_t buttons() const {
+        return buttons_;
+    }
+    // The window is shown (the graphics mode is on).
+    bool shown() const {
+        return shown_window_;
+    }
+
+    // --- Host -----------------------------------------------------------------------------
+    void take_in_pending() override;
+    void present(const Machine& m) override;
+    void sleep(uint32_t ms) override;
+    uint32_t wait_for_input() override;
+    bool live() const override;
+    void mode_changed(const Machine& m) override;
+    void pointer_placed(const Machine& m) override;
+    const char* lost() const override;
+    void ended(int status) override;
+
+private:
+    // A pointer place (fractions of the picture) or a finished event, waiting for the machine.
+    struct Queued {
+        bool pointer = false;
+        double fx = 0.0;
+        double fy = 0.0;
+        InputEvent event;
+    };
+
+    void pump(int timeout_ms);
+    void queue(InputEvent event);
+    void warp();
+    void place();
+    void draw(const PictureChanges* changes = nullptr);
+
+    WindowOptions options_;
+    std::unique_ptr<WindowSystem> system_;
+    bool shown_window_ = false;
+    bool placed_ = false;          // sized to the chosen scale at least once
+    bool said_too_large_ = false;  // the requested scale's misfit was reported
+    bool pointer_hidden_ = false;
+    bool warp_wanted_ = false;   // the driver's pointer was placed since the last pump
+    bool warp_pending_ = false;  // the motion of a warp to (warp_x_, warp_y_) is still to come
+    int warp_x_ = 0;
+    int warp_y_ = 0;
+    PaceClock::time_point warped_at_{};
+    FramePacing pacing_;
+    bool redraw_pending_ = false;  // exposed, resized or toggled since the last draw
+    std::deque<Queued> input_;     // the player's input, waiting to be taken in
+    uint16_t buttons_ = 0;         // the buttons held, as the driver reports them
+    ShownPicture shown_;           // what the window shows and where the next picture differs
+    std::array<uint32_t, kScreenWidth * kScreenHeight> argb_{};  // the picture to show
+    double wait_carry_ms_ = 0.0;  // fraction of a millisecond not yet counted by a key wait
+};
+
+// The window system of this build, opened for `core` (the window itself is still hidden);
+// null with a one-line reason in `error` when no display can be had.
+std::unique_ptr<WindowSystem> open_window_system(const WindowOptions& options, WindowCore& core,
+                                                 std::string& error);
+
+// The window host of this build: the core over its window system. Returns null with a one-line
+// reason in `error` when no display can be had.
+inline std::unique_ptr<Host> make_window_host(const WindowOptions& options, std::string& error) {
+    auto core = std::make_unique<WindowCore>(options);
+    std::unique_ptr<WindowSystem> system = open_window_system(options, *core, error);
+    if (system == nullptr) {
+        return nullptr;
+    }
+    core->attach(std::move(system));
+    return core;
+}
+
+}  // namespace pc

@@ -1,0 +1,224 @@
+// The browser's page under the window core. The page's script (page/page.js) draws the pictures
+// into its canvas and queues the player's pointer, buttons and keys; this side hands them to the
+// core and waits by giving the browser its turn (ASYNCIFY). The page reads back the session's
+// input, the last picture shown and their count, and learns the program's end.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "platform/machine/dos_keys.h"
+#include "platform/machine/machine.h"
+#include "platform/view/window_core.h"
+
+namespace {
+
+std::string g_recording;
+uint8_t g_picture[pc::kScreenWidth * pc::kScreenHeight + 768];
+int g_pictures = 0;
+
+// clang-format off
+EM_JS(void, js_present, (const uint32_t* argb, int top, int bottom), {
+    Module.zfdkHost.present(HEAPU32.subarray(argb >> 2, (argb >> 2) + 64000), top, bottom);
+});
+
+EM_JS(void, js_show, (int shown), {
+    Module.zfdkHost.mode(shown != 0);
+});
+
+EM_JS(void, js_show_pointer, (int shown), {
+    Module.zfdkHost.pointerShown(shown != 0);
+});
+
+EM_JS(void, js_ended, (int status), {
+    Module.zfdkHost.finished(status);
+});
+
+// The next queued input: 0 none, 1 pointer (place[0..4]: x and y in CSS pixels over the
+// canvas, device pixels per CSS pixel, the canvas's width and height in device pixels),
+// 2 buttons (bits[0]), 3 key (code and text as UTF-8, modifier bits in bits[0]).
+EM_JS(int, js_next_input, (double* place, int* bits, char* code, char* text, int size), {
+    const e = Module.zfdkHost.nextInput();
+    if (!e) return 0;
+    if (e.type === "pointer") {
+        const at = place >> 3;
+        HEAPF64[at] = e.x;
+        HEAPF64[at + 1] = e.y;
+        HEAPF64[at + 2] = e.ratio;
+        HEAPF64[at + 3] = e.width;
+        HEAPF64[at + 4] = e.height;
+        return 1;
+    }
+    if (e.type === "buttons") {
+        HEAP32[bits >> 2] = e.buttons;
+        return 2;
+    }
+    stringToUTF8(e.code, code, size);
+    stringToUTF8(e.text, text, size);
+    HEAP32[bits >> 2] = e.mods;
+    return 3;
+});
+
+EM_ASYNC_JS(void, js_wait_input, (int timeout_ms), {
+    await Module.zfdkHost.waitInput(timeout_ms);
+});
+// clang-format on
+
+constexpr int kShift = 1;
+constexpr int kCtrl = 2;
+constexpr int kAlt = 4;
+constexpr int kNumLock = 8;
+
+}  // namespace
+
+extern "C" {
+
+// The input file of the session so far, as --record-input writes it.
+EMSCRIPTEN_KEEPALIVE const char* zfdk_recording() {
+    return g_recording.c_str();
+}
+
+// 64 000 video bytes (without the cursor) and 768 colour-register bytes of the last picture.
+EMSCRIPTEN_KEEPALIVE const uint8_t* zfdk_picture() {
+    return g_picture;
+}
+
+EMSCRIPTEN_KEEPALIVE int zfdk_pictures() {
+    return g_pictures;
+}
+}
+
+namespace pc {
+namespace {
+
+class WebWindow final : public WindowSystem {
+public:
+    explicit WebWindow(WindowCore& core) : core_(core) {}
+
+    void pump(int timeout_ms) override {
+        if (timeout_ms > 0) {
+            js_wait_input(timeout_ms);
+        }
+        double place[5];
+        int bits = 0;
+        char code[32];
+        char text[32];
+        for (;;) {
+            switch (js_next_input(place, &bits, code, text, sizeof code)) {
+                case 0:
+                    return;
+                case 1:
+                    ppp_ = place[2] > 0.0 ? place[2] : 1.0;
+                    rect_ = ViewRect{0, 0, static_cast<int>(std::lround(place[3])),
+                                     static_cast<int>(std::lround(place[4]))};
+                    core_.on_pointer(place[0], place[1]);
+                    break;
+                case 2:
+                    buttons(static_cast<uint16_t>(bits & 7));
+                    break;
+                default:
+                    key(code, text, bits);
+                    break;
+            }
+        }
+    }
+
+    // The browser's timers fire late by a millisecond or so; the machine's clock does not
+    // depend on it, only the real length of a frame.
+    void wait_until(PaceClock::time_point until) override {
+        const double left = std::chrono::duration<double, std::milli>(until - PaceClock::now())
+                                .count();
+        if (left > 0.0) {
+            emscripten_sleep(static_cast<unsigned>(std::ceil(left)));
+        }
+    }
+
+    void show(bool shown) override {
+        js_show(shown ? 1 : 0);
+    }
+
+    // The page converts only the rows that changed.
+    void draw(const uint32_t* argb, const PictureChanges* changes) override {
+        int top = 0;
+        int bottom = kScreenHeight - 1;
+        if (changes != nullptr) {
+            const auto& c = *changes;
+            const auto first = std::find_if(c.begin(), c.end(), [](uint32_t m) { return m != 0; });
+            if (first == c.end()) {
+                return;
+            }
+            const auto last = std::find_if(c.rbegin(), c.rend(), [](uint32_t m) { return m != 0; });
+            top = static_cast<int>(first - c.begin());
+            bottom = static_cast<int>(c.rend() - last) - 1;
+        }
+        js_present(argb, top, bottom);
+    }
+
+    void toggle_fullscreen() override {}  // the page's own button
+
+    ViewRect picture_rect() const override {
+        return rect_;
+    }
+
+    double pixels_per_point() const override {
+        return ppp_;
+    }
+
+    void show_pointer(bool shown) override {
+        js_show_pointer(shown ? 1 : 0);
+    }
+
+    void screenshot(const ShownPicture&) override {}  // the page's own button
+
+    void ended(int status) override {
+        js_ended(status);
+    }
+
+private:
+    // The page reports all buttons held; the core hears each change.
+    void buttons(uint16_t now) {
+        for (const uint16_t bit : {uint16_t{1}, uint16_t{2}, uint16_t{4}}) {
+            if ((now & bit) != (core_.buttons() & bit)) {
+                core_.on_button(bit, (now & bit) != 0);
+            }
+        }
+    }
+
+    // A key press gives its own codes (Enter, Ctrl+letter, arrows ...) or else the characters
+    // it typed, as the window's key presses and text input do.
+    void key(const char* code, const char* text, int bits) {
+        KeyMods mods;
+        mods.shift = (bits & kShift) != 0;
+        mods.ctrl = (bits & kCtrl) != 0;
+        mods.alt = (bits & kAlt) != 0;
+        mods.num_lock = (bits & kNumLock) != 0;
+        const Key k = key_named(code);
+        if (key_role(k, mods) == KeyRole::Program && dos_key_codes(k, mods).empty()) {
+            core_.on_text(text);
+        } else {
+            core_.on_key(k, mods, false);
+        }
+    }
+
+    WindowCore& core_;
+    ViewRect rect_{0, 0, kScreenWidth, kScreenHeight};
+    double ppp_ = 1.0;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowSystem> open_window_system(const WindowOptions&, WindowCore& core,
+                                                 std::string&) {
+    // The page keeps the session's input and its last picture for its buttons and its tests.
+    set_recorder([](const InputEvent& event) { g_recording += format_input(event) + "\n"; });
+    add_show_listener([](const Machine& m) {
+        std::copy_n(m.video.begin(), kScreenWidth * kScreenHeight, g_picture);
+        std::copy(m.dac.begin(), m.dac.end(), g_picture + kScreenWidth * kScreenHeight);
+        ++g_pictures;
+    });
+    return std::make_unique<WebWindow>(core);
+}
+
+}  // namespace pc
