@@ -25,6 +25,13 @@ int parse_options(int argc, char** argv, const ProgramInfo& info, Options& o) {
     app.add_option("--scale", o.scale,
                    "Window scale, a whole number from 1 to 16 (default: the largest that fits)")
         ->type_name("N")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return text.find_first_not_of("0123456789") == std::string::npos
+                           ? std::string()
+                           : "'" + text + "' is not a whole number";
+            },
+            "", "whole number"))
         ->check(CLI::Range(1, 16).description(""));
     app.add_flag("--fullscreen", o.fullscreen, "Start fullscreen");
     app.add_flag("--no-aspect", o.no_aspect, "Square pixels instead of the 4:3 VGA picture");
@@ -45,6 +52,14 @@ int parse_options(int argc, char** argv, const ProgramInfo& info, Options& o) {
         const int status = app.exit(e);
         return status == 0 ? 0 : kBadUsage;
     }
+    // An empty name would otherwise read as the option not given, and write nothing.
+    for (const char* option :
+         {"--input", "--record-input", "--frames", "--gif", "--frame-hashes"}) {
+        if (app.count(option) > 0 && app.get_option(option)->as<std::string>().empty()) {
+            std::fprintf(stderr, "%s: %s names no file (an empty name)\n", info.name, option);
+            return kBadUsage;
+        }
+    }
 #ifndef ZFDK_CAPTURE
     // Built without the PNG and GIF libraries (the browser toolchain has none offline).
     for (const char* option : {"--frames", "--gif"}) {
@@ -55,7 +70,6 @@ int parse_options(int argc, char** argv, const ProgramInfo& info, Options& o) {
     }
 #endif
     return -1;
-
 }
 
 }  // namespace pc
