@@ -131,7 +131,7 @@ void WindowCore::on_redraw() {
     redraw_pending_ = shown_window_;
 }
 
-void WindowCore::on_frame_known() {
+void WindowCore::on_placement_changed() {
     place();
 }
 
