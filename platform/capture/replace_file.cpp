@@ -4,6 +4,7 @@
 #include "platform/capture/replace_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -13,7 +14,6 @@
 #include <io.h>
 #include <windows.h>
 #else
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -24,6 +24,12 @@ namespace pc {
 int create_temp_beside(const std::string& path, std::string& temp) {
     temp = path + ".tmp-XXXXXX";
     return ::mkstemp(temp.data());  // mingw's opens in binary mode
+}
+
+bool create_new_file(const std::string& path) {
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_BINARY, _S_IREAD | _S_IWRITE);
+    return fd >= 0 && ::close(fd) == 0;
 }
 
 int open_in_place(const std::string& path) {
@@ -69,6 +75,11 @@ int create_temp_beside(const std::string& path, std::string& temp) {
         return -1;
     }
     return fd;
+}
+
+bool create_new_file(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    return fd >= 0 && ::close(fd) == 0;
 }
 
 int open_in_place(const std::string& path) {

@@ -40,6 +40,10 @@ int parse_options(int argc, char** argv, const ProgramInfo& info, Options& o) {
                    "the recording are those of normal speed")
         ->type_name("F")
         ->check(CLI::Range(0.25, 4.0).description(""));
+    app.add_option("--screenshot-dir", o.screenshot_dir,
+                   std::string("Print Screen saves in DIR (default: $ZFDK_SCREENSHOT_DIR, else ") +
+                       info.name + " in the pictures folder)")
+        ->type_name("DIR");
     app.set_version_flag("--version", std::string(info.name) + " " +
                                           (info.version != nullptr ? info.version : ZFDK_VERSION));
     // One line for a bad command line, naming the program and the cause.

@@ -19,6 +19,7 @@ struct Options {
     bool fullscreen = false;
     bool no_aspect = false;
     double speed = 1.0;
+    std::string screenshot_dir;  // --screenshot-dir, or empty
 };
 
 // Fills `o` from argv; returns -1 to go on, or the exit status when the program ends here

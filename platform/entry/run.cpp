@@ -23,6 +23,7 @@
 #include "platform/machine/picture.h"
 #include "platform/program.h"
 #ifdef ZFDK_WINDOW
+#include "platform/view/screenshot_folder.h"
 #include "platform/view/window_core.h"
 #endif
 
@@ -164,6 +165,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
         w.aspect = !o.no_aspect;
         w.speed = o.speed;
         w.live_input = o.input.empty();
+        w.screenshot_dir = screenshot_folder(o.screenshot_dir, info.name);
         window = make_window_host(w, error);
         if (!window) {
             return fail(error, kNoWindow);

@@ -31,9 +31,9 @@ ShownUpdate update_shown(ShownPicture& shown, const Machine& m, bool redraw, uin
     return everything ? ShownUpdate::Everything : ShownUpdate::Changes;
 }
 
-void screenshot_shown(const ShownPicture& shown) {
+void screenshot_shown(const ShownPicture& shown, const std::string& folder) {
     std::string error;
-    const std::string name = save_screenshot(shown.indices, shown.dac, error);
+    const std::string name = save_screenshot(shown.indices, shown.dac, folder, error);
     if (name.empty()) {
         std::fprintf(stderr, "screenshot not saved: %s\n", error.c_str());
     } else {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/machine/machine.h"
 #include "platform/machine/picture.h"
@@ -28,7 +29,8 @@ enum class ShownUpdate { Nothing, Changes, Everything };
 // into `argb`, the 320 x 200 picture in 32-bit colour; `redraw` asks for everything.
 ShownUpdate update_shown(ShownPicture& shown, const Machine& m, bool redraw, uint32_t* argb);
 
-// Print Screen: saves the shown picture under the next free name and says so on stderr.
-void screenshot_shown(const ShownPicture& shown);
+// Print Screen: saves the shown picture under the next free name in `folder` (a window's
+// WindowOptions::screenshot_dir) and says where, or why not, in one line on stderr.
+void screenshot_shown(const ShownPicture& shown, const std::string& folder = ".");
 
 }  // namespace pc

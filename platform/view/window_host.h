@@ -17,6 +17,7 @@ struct WindowOptions {
     bool aspect = true;       // show the picture at 4:3 as a VGA monitor did
     bool live_input = true;   // false when input comes from a file (--input)
     double speed = 1.0;       // the platform clock runs at this many times real time
+    std::string screenshot_dir = ".";  // where Print Screen saves, from screenshot_folder()
 };
 
 }  // namespace pc
