@@ -13,10 +13,13 @@ foreach(entry "zfdk:zfdk mouse shooting game" "zfdk-showcase:zfdk library showca
     add_dependencies(${exe} zfdk_icon_files)
 endforeach()
 
-# The Windows zip: the three programs side by side with the README and the licence, in one
-# folder named after the version, ready to unpack and play. Made by `cpack -G ZIP`.
+# The Windows zip: the three programs side by side with a README.txt for Windows players and
+# the licence, in one folder named after the version, ready to unpack and play. Made by
+# `cpack -G ZIP`. The texts get Windows' line ends, which every Windows editor shows right.
 install(TARGETS zfdk zfdk-showcase zfdk-draw RUNTIME DESTINATION . COMPONENT game)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+configure_file(windows/README.txt README.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
         DESTINATION . COMPONENT game)
 
 set(CPACK_GENERATOR ZIP)
@@ -24,5 +27,6 @@ set(CPACK_PACKAGE_NAME zfdk)
 set(CPACK_PACKAGE_VENDOR "the zfdk developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_FILE_NAME zfdk-${PROJECT_VERSION}-win64)
+set(CPACK_RESOURCE_FILE_README ${CMAKE_CURRENT_BINARY_DIR}/README.txt)  # for an installer
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -17,7 +17,7 @@ declare -A groups=(
     [package]="dpkg-dev lintian file fakeroot pandoc man-db appstream desktop-file-utils diffoscope"
     [web]="emscripten nodejs npm chromium pandoc terser"
     [windows]="cmake ninja-build libcli11-dev libgtest-dev g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-              wine wine64 dpkg-dev xz-utils zip xvfb xdotool x11-utils icoutils nsis"
+              wine wine64 dpkg-dev xz-utils zip unzip xvfb xdotool x11-utils icoutils nsis"
 )
 
 wanted=("$@")

@@ -3,7 +3,7 @@
 ; in "Apps & features" with version and size, and an uninstaller that removes all of it.
 ; Silent with /S (the uninstaller too). Built on Linux with Debian's makensis:
 ;   makensis -DVERSION=1.0.0 -DSTAGE=DIR -DICON=zfdk.ico -DOUT=FILE.exe installer.nsi
-; where DIR holds zfdk.exe, zfdk-showcase.exe, zfdk-draw.exe, README.md and LICENSE.
+; where DIR holds zfdk.exe, zfdk-showcase.exe, zfdk-draw.exe, README.txt and LICENSE.txt.
 ; A 64-bit installer for 64-bit programs: it runs wherever they run, wine without its 32-bit
 ; half included.
 Target amd64-unicode
@@ -32,9 +32,12 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 the zfdk develop
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE"
+!insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+; The zip's README.txt, offered at the end as installers do.
+!define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\README.txt"
+!insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
@@ -45,8 +48,8 @@ Section "zfdk"
     File "${STAGE}\zfdk.exe"
     File "${STAGE}\zfdk-showcase.exe"
     File "${STAGE}\zfdk-draw.exe"
-    File "${STAGE}\README.md"
-    File "${STAGE}\LICENSE"
+    File "${STAGE}\README.txt"
+    File "${STAGE}\LICENSE.txt"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     ; The programs start in the user's pictures folder, where Print Screen saves.
@@ -76,8 +79,8 @@ Section "Uninstall"
     Delete "$INSTDIR\zfdk.exe"
     Delete "$INSTDIR\zfdk-showcase.exe"
     Delete "$INSTDIR\zfdk-draw.exe"
-    Delete "$INSTDIR\README.md"
-    Delete "$INSTDIR\LICENSE"
+    Delete "$INSTDIR\README.txt"
+    Delete "$INSTDIR\LICENSE.txt"
     Delete "$INSTDIR\uninstall.exe"
     ; Only when empty: files the user put there stay.
     RMDir "$INSTDIR"

@@ -59,8 +59,8 @@ std::string pictures_folder() {
         // The files are opened through the narrow calls, in the ANSI code page: a folder whose
         // name that page cannot spell is no folder we could write to.
         BOOL lossy = FALSE;
-        const int size =
-            ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, -1, nullptr, 0, nullptr, &lossy);
+        const int size = ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, -1, nullptr, 0,
+                                               nullptr, &lossy);
         if (size > 1 && !lossy) {
             folder.resize(static_cast<size_t>(size));
             ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, -1, folder.data(), size,

@@ -17,7 +17,8 @@ struct WindowOptions {
     bool aspect = true;       // show the picture at 4:3 as a VGA monitor did
     bool live_input = true;   // false when input comes from a file (--input)
     double speed = 1.0;       // the platform clock runs at this many times real time
-    std::string screenshot_dir = ".";  // where Print Screen saves, from screenshot_folder()
+    // Where Print Screen saves: screenshot_folder()'s answer, or the current folder.
+    std::string screenshot_dir = ".";
 };
 
 }  // namespace pc

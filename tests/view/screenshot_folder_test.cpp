@@ -64,7 +64,7 @@ TEST(ScreenshotFolder, TheOptionWinsThenTheEnvironment) {
         {option, variable, option},
         {option, std::nullopt, option},
         {"", variable, variable},
-        {"shots", std::nullopt, in_current("shots")},   // relative: from the current folder
+        {"shots", std::nullopt, in_current("shots")},  // relative: from the current folder
         {"", "shots", in_current("shots")},
         {".", std::nullopt, fs::current_path().string()},  // named as a folder, no trailing "."
     };

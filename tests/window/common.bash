@@ -11,6 +11,7 @@ export ASAN_OPTIONS=detect_leaks=0  # the X and D-Bus libraries keep memory unti
 work=$(mktemp -d)
 on_exit 'rm -rf "$work"'
 cd "$work"
+export ZFDK_SCREENSHOT_DIR=$work  # Print Screen saves here, not in the home's pictures folder
 start_xserver "${screen:-1280x1024}"
 
 fail() {

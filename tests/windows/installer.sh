@@ -72,7 +72,7 @@ wineserver -w
 echo "installed in $(( ($(date +%s%N) - start) / 1000000 )) ms"
 dir=$user_dir/AppData/Local/Programs/zfdk
 menu=$user_dir/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs
-for f in zfdk.exe zfdk-showcase.exe zfdk-draw.exe README.md LICENSE uninstall.exe; do
+for f in zfdk.exe zfdk-showcase.exe zfdk-draw.exe README.txt LICENSE.txt uninstall.exe; do
     [ -f "$dir/$f" ] || fail "not installed: $f"
 done
 for lnk in "zfdk.lnk" "zfdk showcase.lnk"; do

@@ -22,6 +22,7 @@ source "$here/../../tools/windows/wine.bash"
 wineserver -k 2>/dev/null || true
 wineserver -w
 cd "$work"
+export ZFDK_SCREENSHOT_DIR=.  # Print Screen saves here, not in the prefix's pictures folder
 
 fail() {
     echo "FAIL: $*"
