@@ -94,6 +94,9 @@ TEST(Screenshot, ALinkUnderTheNameIsLeftAsItIs) {
 #endif
 
 TEST(Screenshot, AFullFolderIsReportedAndLeftAsItWas) {
+#ifdef _WIN32
+    GTEST_SKIP() << "20 000 file operations take most of a minute under wine";
+#endif
     zfdk_test::TempDir dir;
     char name[32];
     for (int n = 1; n <= 9999; ++n) {
