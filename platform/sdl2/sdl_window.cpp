@@ -156,7 +156,7 @@ public:
     }
 
     void screenshot(const ShownPicture& shown) override {
-        screenshot_shown(shown);
+        screenshot_shown(shown, options_.screenshot_dir);
     }
 
     const char* lost() const override {

@@ -31,6 +31,6 @@ ShownUpdate update_shown(ShownPicture& shown, const Machine& m, bool redraw, uin
 
 // Print Screen: saves the shown picture under the next free name in `folder` (a window's
 // WindowOptions::screenshot_dir) and says where, or why not, in one line on stderr.
-void screenshot_shown(const ShownPicture& shown, const std::string& folder = ".");
+void screenshot_shown(const ShownPicture& shown, const std::string& folder);
 
 }  // namespace pc

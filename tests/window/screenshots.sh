@@ -6,8 +6,6 @@
 # another folder, --screenshot-dir wins over it, and a folder that cannot be written gives one
 # line while the game goes on to its normal end. As root the games run as nobody, for whom
 # permissions still hold.
-# Needs the windows to hand their WindowOptions::screenshot_dir to screenshot_shown; until
-# they do it is registered disabled (tests/CMakeLists.txt).
 #   tests/window/screenshots.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$(realpath "$0")")/common.bash" "$@"
