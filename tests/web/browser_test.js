@@ -311,12 +311,12 @@ test("pad: Start passes the title, the stick aims, the trigger hits, face button
         };
         await press(9);
         await waitForPictureChange(page, 1);
-        // The crosshair is at half the driver's x and at its y, as the recording last placed it
-        // (the game starts it at 160, 99).
+        // The crosshair is at a quarter of the driver's x and at its y, as the recording last
+        // placed it (the game starts it at 320, 99).
         const crosshair = async () => {
             const rec = await page.evaluate(() => window.zfdk.recording());
             const m = [...rec.matchAll(/ mouse (\d+) (\d+)/g)].pop();
-            return m ? {x: Number(m[1]) / 2, y: Number(m[2])} : {x: 80, y: 99};
+            return m ? {x: Math.floor(Number(m[1]) / 4), y: Number(m[2])} : {x: 80, y: 99};
         };
         // Tilt past the dead zone, as far as closes most of the distance in a frame or two.
         const tilt = (e) => (e === 0 ? 0 : Math.sign(e) * (0.22 + 0.78 * Math.sqrt(Math.min(Math.abs(e) / 24, 1))));
