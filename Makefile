@@ -1,16 +1,24 @@
 # Two commands do everything: `make run` plays, `make test` runs the whole test suite. Both
 # install missing Debian packages first: `make run` only what playing needs and builds only
 # the game in ./build-play; `make test` everything, in ./build. `make package` makes the
-# Debian packages in ./build-package.
+# Debian packages in ./build-package; `make release` every artefact into ./build-release.
 # Every build is a preset of CMakePresets.json (`cmake --list-presets`), so CMake alone builds
-# the same variants; these are the presets' folders.
-BUILD = build
-PLAY_BUILD = build-play
-PACKAGE_BUILD = build-package
-WINBUILD = build-win
+# the same variants; these are the presets' folders (the reproducibility test builds the
+# packages and the Windows programs in folders of its own).
+BUILD ?= build
+PLAY_BUILD ?= build-play
+PACKAGE_BUILD ?= build-package
+WINBUILD ?= build-win
 JOBS ?= $(shell nproc)
+# Every archive's file times, and the version's date, come from the last commit, so that two
+# builds of one commit give the same bytes (no time stamp of the build itself).
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
 
-.PHONY: deps configure build play-build run test demo bench package web web-test windows test-windows clean
+.PHONY: deps configure build play-build run test demo bench package web web-test windows \
+	test-windows release clean
 
 deps:
 	@./tools/install-deps.sh play test
@@ -21,8 +29,8 @@ configure: deps
 build: configure
 	cmake --build --preset default -j $(JOBS)
 
-# The game alone, optimised as the tests build it but without debugging information, which
-# costs a third of the compile time.
+# The game alone, optimised as every shipped build is (Release, optimised at link time: what
+# the benchmarks measure), without debugging information.
 play-build:
 	@./tools/install-deps.sh play
 	@test -f $(PLAY_BUILD)/build.ninja || cmake --preset play
@@ -38,7 +46,7 @@ demo: play-build
 	./$(PLAY_BUILD)/game/zfdk --headless --input demo/demo.input --gif demo.gif > /dev/null
 	@echo "wrote demo.gif"
 
-# The benchmark build is optimised as a release would be: Release with link-time optimisation,
+# The benchmark build is optimised as every release is: Release with link-time optimisation,
 # in its own folder so the test build keeps its debug information.
 BENCH_BUILD = build-bench
 
@@ -51,18 +59,19 @@ package:
 	@./tools/install-deps.sh play package
 	JOBS=$(JOBS) ./tools/make-package.sh $(PACKAGE_BUILD)
 
-# The browser build: the game and the showcase as a static site in build-web/site, and the game
-# for node in build-web/node/zfdk.js. The preset names Debian's emscripten toolchain file; through
-# emcmake it takes the one of whichever emscripten is on the path. The library's reference, whose
-# pictures native programs draw, is built natively in build-web/native first and copied into the
-# site.
+# The browser build: the game and the showcase as a static site in build-web/site, the game as
+# one page that works opened from disk in build-web/zfdk.html, and the game for node in
+# build-web/node/zfdk.js. The preset names Debian's emscripten toolchain file; through emcmake it
+# takes the one of whichever emscripten is on the path. The library's reference, whose pictures
+# native programs draw, and the icon program, which draws the site's icons, are built natively
+# in build-web/native first.
 WEB_BUILD = build-web
 
 web:
 	@./tools/install-deps.sh play web
 	@test -f $(WEB_BUILD)/native/build.ninja || cmake -S . -B $(WEB_BUILD)/native -G Ninja \
 		-DBUILD_TESTING=OFF -DZFDK_BENCH=OFF
-	cmake --build $(WEB_BUILD)/native -j $(JOBS) --target zfdk_reference
+	cmake --build $(WEB_BUILD)/native -j $(JOBS) --target zfdk_reference zfdk_make_icon
 	@test -f $(WEB_BUILD)/build.ninja || emcmake cmake --preset web
 	cmake --build --preset web -j $(JOBS)
 	@echo
@@ -79,18 +88,32 @@ web-test: build web
 
 # The build runs a program of its own (the icon's drawing) under wine, in the tests' prefix.
 WINEPREFIX ?= /tmp/zfdk-wine-$(shell id -u)
-# The Windows programs, cross-built with mingw-w64 into $(WINBUILD) (zfdk.exe and the others).
+# The Windows programs, cross-built with mingw-w64 into $(WINBUILD) (zfdk.exe and the others),
+# then the zip (its file times in UTC: a zip stores local time) and the installer. ZFDK_DEPS names a finished prefix of the libraries to use
+# instead of building them in $(WINBUILD)/deps; WINDOWS_TESTS=OFF builds the programs alone.
+ZFDK_DEPS ?= $(abspath $(WINBUILD))/deps
+WINDOWS_TESTS ?= ON
 windows:
 	@./tools/install-deps.sh windows
-	@bash tools/windows/build-deps.sh $(WINBUILD)
-	@test -f $(WINBUILD)/build.ninja || cmake --preset windows
+	@test -f $(ZFDK_DEPS)/.complete || bash tools/windows/build-deps.sh $(WINBUILD)
+	@test -f $(WINBUILD)/build.ninja || cmake -S . -B $(WINBUILD) -G Ninja \
+		-DCMAKE_TOOLCHAIN_FILE=tools/windows/toolchain.cmake -DZFDK_DEPS=$(ZFDK_DEPS) \
+		-DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=$(WINDOWS_TESTS)
 	@WINEPREFIX=$(WINEPREFIX) bash -c 'source tools/windows/wine.bash'
-	WINEPREFIX=$(WINEPREFIX) cmake --build --preset windows -j $(JOBS)
-	cpack --preset windows >/dev/null && ls $(CURDIR)/$(WINBUILD)/zfdk-*-win64.zip
+	WINEPREFIX=$(WINEPREFIX) WINEDEBUG=-all cmake --build $(WINBUILD) -j $(JOBS)
+	cd $(WINBUILD) && umask 022 && TZ=UTC cpack -G ZIP >/dev/null && ls $(CURDIR)/$(WINBUILD)/zfdk-*-win64.zip
+	@umask 022 && bash tools/windows/make-installer.sh $(WINBUILD)
 
 # The Windows programs' tests under wine, against the native build.
 test-windows: build windows
 	bash tests/windows/run.sh $(BUILD) $(WINBUILD)
 
+# Every artefact of a release in one folder with SHA256SUMS: both .debs, the Windows zip and
+# installer, the browser site as a zip and the source tarball of the last commit.
+RELEASE_DIR ?= build-release
+release: package windows web
+	bash tools/make-release.sh $(RELEASE_DIR) $(PACKAGE_BUILD) $(WINBUILD) $(WEB_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(PLAY_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD) $(WINBUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(PLAY_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD) $(WINBUILD) \
+		$(RELEASE_DIR)

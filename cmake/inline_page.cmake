@@ -1,9 +1,23 @@
 # Writes a page of the site with its style and script inside (cmake -P, at build time), so the
-# site is the two pages and the programs' .js and .wasm files, nothing else.
-#   cmake -DPAGE=index.html -DSOURCE=platform/web/page -DOUT=site/index.html -P inline_page.cmake
+# site is the pages, the programs' .js and .wasm files and a few small files beside them. The
+# script comes minified (SCRIPT); the style loses its comments and runs of white space. With
+# PROGRAM (a program linked with its wasm inside) the page becomes one file that works opened
+# from disk: the program is written in too, and the links to files beside it go.
+#   cmake -DPAGE=index.html -DSOURCE=platform/web/page -DSCRIPT=page.min.js -DOUT=site/index.html
+#         [-DPROGRAM=zfdk.js] -P inline_page.cmake
 file(READ ${SOURCE}/${PAGE} html)
 file(READ ${SOURCE}/page.css css)
-file(READ ${SOURCE}/page.js js)
+file(READ ${SCRIPT} js)
+string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" css "${css}")
+string(REGEX REPLACE "[ \n]+" " " css "${css}")
 string(REPLACE "<link rel=\"stylesheet\" href=\"page.css\">" "<style>\n${css}</style>" html "${html}")
 string(REPLACE "<script src=\"page.js\"></script>" "<script>\n${js}</script>" html "${html}")
+if(PROGRAM)
+    file(READ ${PROGRAM} program)
+    get_filename_component(name ${PROGRAM} NAME)
+    string(REPLACE "<script src=\"${name}\"></script>" "<script>\n${program}</script>" html
+           "${html}")
+    string(REGEX REPLACE "<link rel=\"(preload|manifest|icon|apple-touch-icon)\"[^>]*>\n" "" html
+           "${html}")
+endif()
 file(WRITE ${OUT} "${html}")

@@ -14,22 +14,89 @@ function(zfdk_node_program target)
         -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
 endfunction()
 
-# A program for a page: site/NAME.js and site/NAME.wasm, a factory createZfdk() that the
-# page's own script calls, and the page (platform/web/page/PAGE) with its script and style
-# written into it.
-function(zfdk_site_program target name page)
-    set_target_properties(${target} PROPERTIES
-        RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/site OUTPUT_NAME ${name} SUFFIX ".js")
+# The link options of a program for a page: a factory createZfdk() that the page's own script
+# calls, sleeping and waiting by unwinding to the browser's event loop.
+function(zfdk_page_link_options target)
     target_link_options(${target} PRIVATE
         -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=createZfdk -sASYNCIFY=1
         -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=0
         "-sEXPORTED_FUNCTIONS=_main,_zfdk_recording,_zfdk_picture,_zfdk_pictures"
         "-sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8")
-    set(from ${PROJECT_SOURCE_DIR}/platform/web/page)
-    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/site/${page}
-        COMMAND ${CMAKE_COMMAND} -DPAGE=${page} -DSOURCE=${from}
-                -DOUT=${PROJECT_BINARY_DIR}/site/${page} -P ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake
-        DEPENDS ${from}/${page} ${from}/page.css ${from}/page.js
-                ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake)
-    add_custom_target(${target}-page ALL DEPENDS ${PROJECT_BINARY_DIR}/site/${page})
 endfunction()
+
+set(ZFDK_PAGE_SOURCE ${PROJECT_SOURCE_DIR}/platform/web/page)
+set(ZFDK_SITE ${PROJECT_BINARY_DIR}/site)
+
+# The pages' script, minified once for every page that holds it: the game page's bytes count.
+# Debian's terser finds its modules through NODE_PATH.
+find_program(ZFDK_TERSER terser REQUIRED)
+set(ZFDK_PAGE_SCRIPT ${PROJECT_BINARY_DIR}/page/page.min.js)
+add_custom_command(OUTPUT ${ZFDK_PAGE_SCRIPT}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/page
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${ZFDK_TERSER}
+            ${ZFDK_PAGE_SOURCE}/page.js --compress --mangle --ecma 2020 -o ${ZFDK_PAGE_SCRIPT}
+    DEPENDS ${ZFDK_PAGE_SOURCE}/page.js)
+add_custom_target(zfdk-page-script DEPENDS ${ZFDK_PAGE_SCRIPT})
+
+# A program for a page: site/NAME.js and site/NAME.wasm, and the page (platform/web/page/PAGE)
+# with its script and style written into it.
+function(zfdk_site_program target name page)
+    set_target_properties(${target} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY ${ZFDK_SITE} OUTPUT_NAME ${name} SUFFIX ".js")
+    zfdk_page_link_options(${target})
+    set(from ${ZFDK_PAGE_SOURCE})
+    add_custom_command(OUTPUT ${ZFDK_SITE}/${page}
+        COMMAND ${CMAKE_COMMAND} -DPAGE=${page} -DSOURCE=${from} -DSCRIPT=${ZFDK_PAGE_SCRIPT}
+                -DOUT=${ZFDK_SITE}/${page} -P ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake
+        DEPENDS ${from}/${page} ${from}/page.css ${ZFDK_PAGE_SCRIPT}
+                ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake)
+    add_custom_target(${target}-page ALL DEPENDS ${ZFDK_SITE}/${page})
+    add_dependencies(${target}-page zfdk-page-script)
+endfunction()
+
+# The page that works opened from disk, for people who keep a copy: one file with the style,
+# the script and the program with its wasm inside, build-web/NAME.html, and the same file in
+# the site for the pages' download link.
+function(zfdk_standalone_page target name page)
+    set(dir ${PROJECT_BINARY_DIR}/standalone)
+    set_target_properties(${target} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY ${dir} OUTPUT_NAME ${name} SUFFIX ".js")
+    zfdk_page_link_options(${target})
+    target_link_options(${target} PRIVATE -sSINGLE_FILE=1)
+    set(from ${ZFDK_PAGE_SOURCE})
+    set(out ${PROJECT_BINARY_DIR}/${name}.html)
+    add_custom_command(OUTPUT ${out} ${ZFDK_SITE}/${name}.html
+        COMMAND ${CMAKE_COMMAND} -DPAGE=${page} -DSOURCE=${from} -DSCRIPT=${ZFDK_PAGE_SCRIPT}
+                -DPROGRAM=${dir}/${name}.js -DOUT=${out}
+                -P ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake
+        COMMAND ${CMAKE_COMMAND} -E copy ${out} ${ZFDK_SITE}/${name}.html
+        DEPENDS ${target} ${from}/${page} ${from}/page.css ${ZFDK_PAGE_SCRIPT}
+                ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake)
+    add_custom_target(${target}-page ALL DEPENDS ${out})
+    add_dependencies(${target}-page zfdk-page-script)
+endfunction()
+
+# The site's other files: the game's icon in each size the pages and the manifest name, drawn
+# by the native build's icon program (`make web` builds it first), the manifest, the service
+# worker that keeps the site for offline play, and the picture a shared link previews.
+set(ZFDK_MAKE_ICON ${PROJECT_BINARY_DIR}/native/game/icon/zfdk_make_icon CACHE FILEPATH
+    "The native icon program that draws the site's icons")
+set(site_files)
+foreach(size 16 32 180 192 512)
+    set(icon ${ZFDK_SITE}/icon-${size}.png)
+    add_custom_command(OUTPUT ${icon} COMMAND ${ZFDK_MAKE_ICON} --size ${size} ${icon}
+        DEPENDS ${ZFDK_MAKE_ICON} COMMENT "Drawing the site's ${size} px icon")
+    list(APPEND site_files ${icon})
+endforeach()
+foreach(file manifest.webmanifest sw.js)
+    add_custom_command(OUTPUT ${ZFDK_SITE}/${file}
+        COMMAND ${CMAKE_COMMAND} -E copy ${ZFDK_PAGE_SOURCE}/${file} ${ZFDK_SITE}/${file}
+        DEPENDS ${ZFDK_PAGE_SOURCE}/${file})
+    list(APPEND site_files ${ZFDK_SITE}/${file})
+endforeach()
+add_custom_command(OUTPUT ${ZFDK_SITE}/preview.png
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/images/title.png
+            ${ZFDK_SITE}/preview.png
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/images/title.png)
+list(APPEND site_files ${ZFDK_SITE}/preview.png)
+add_custom_target(zfdk-site-files ALL DEPENDS ${site_files})

@@ -16,10 +16,12 @@ foreach(pair game:zfdk dev:libzfdk-dev)
     install(FILES debian/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
             DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
 endforeach()
-# Static libraries keep their symbols but lose the debugging sections, as in any -dev package.
+# Static libraries keep their symbols but lose the debugging sections, as in any -dev package,
+# and the link-time optimisation sections, which only this compiler version could read.
 install(CODE "
     foreach(archive zfdk zfdk-program)
         execute_process(COMMAND strip --strip-debug --enable-deterministic-archives
+            --remove-section=.gnu.lto_* --remove-section=.gnu.debuglto_*
             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/lib\${archive}.a\"
             COMMAND_ERROR_IS_FATAL ANY)
     endforeach()

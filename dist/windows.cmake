@@ -1,3 +1,18 @@
+# Each program's resources: icon, version and manifest (dist/windows/program.rc.in).
+set(manifest ${CMAKE_CURRENT_SOURCE_DIR}/windows/program.manifest)
+foreach(entry "zfdk:zfdk mouse shooting game" "zfdk-showcase:zfdk library showcase"
+              "zfdk-draw:zfdk drawing tool")
+    string(REPLACE ":" ";" entry ${entry})
+    list(GET entry 0 exe)
+    list(GET entry 1 description)
+    set(rc ${CMAKE_CURRENT_BINARY_DIR}/${exe}.rc)
+    configure_file(windows/program.rc.in ${rc} @ONLY)
+    target_sources(${exe} PRIVATE ${rc})
+    set_source_files_properties(${rc} TARGET_DIRECTORY ${exe}
+        PROPERTIES OBJECT_DEPENDS "${ZFDK_ICON_ICO};${manifest}")
+    add_dependencies(${exe} zfdk_icon_files)
+endforeach()
+
 # The Windows zip: the three programs side by side with the README and the licence, in one
 # folder named after the version, ready to unpack and play. Made by `cpack -G ZIP`.
 install(TARGETS zfdk zfdk-showcase zfdk-draw RUNTIME DESTINATION . COMPONENT game)

@@ -38,12 +38,23 @@ bool slow_fill(const Call& call) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     std::vector<Call> calls;
+    TextNotes notes;
     std::ostringstream errors;
-    const bool good = read_script(in, "s", calls, errors);
+    const bool good = read_script(
+        in, "s",
+        [&](const Call& call) {
+            note_text(call, notes);
+            if (calls.size() < kMaxRunCalls) {
+                calls.push_back(call);
+            }
+        },
+        errors);
     check(good == errors.str().empty());
+    check(notes.missing.size() <= kMaxNotedRuns);
     std::istringstream lines(errors.str());
     for (std::string line; std::getline(lines, line);) {
         check(line.rfind("s:", 0) == 0);
+        check(line.size() < 256);
     }
     if (!good) {
         return 0;
@@ -54,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     zfdk_fuzz::fresh_screen();
     std::ostringstream out;
-    for (size_t k = 0; k < std::min(calls.size(), kMaxRunCalls); ++k) {
+    for (size_t k = 0; k < calls.size(); ++k) {
         if (!slow_fill(calls[k])) {
             calls[k].routine->call(calls[k].args.data(), out);
         }

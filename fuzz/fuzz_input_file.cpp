@@ -1,6 +1,7 @@
 // Fuzz target for the reader of --input files: any bytes are read without a fault, a refusal
 // names the file and line, and every accepted file reads back as the same events from its own
-// formatted lines. Applying the events keeps the pointer inside the driver's ranges.
+// formatted lines. A refusal quotes only a short excerpt. Applying the events keeps the pointer
+// inside the driver's ranges.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -31,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
     if (!pc::parse_input(in, "in", events, error)) {
         check(error.rfind("in:", 0) == 0);
+        check(error.size() < 256);  // a bad word is quoted as a short excerpt
         return 0;
     }
     std::string text;

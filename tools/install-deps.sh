@@ -14,10 +14,10 @@ declare -A groups=(
     [test]="libgtest-dev libgmock-dev libbenchmark-dev libsdl2-gfx-dev liballegro4-dev
             xvfb xdotool x11-utils openbox wmctrl python3-xlib imagemagick clang libclang-rt-14-dev
             pandoc man-db"
-    [package]="dpkg-dev lintian file fakeroot pandoc man-db"
-    [web]="emscripten nodejs npm chromium pandoc"
+    [package]="dpkg-dev lintian file fakeroot pandoc man-db appstream desktop-file-utils diffoscope"
+    [web]="emscripten nodejs npm chromium pandoc terser"
     [windows]="cmake ninja-build libcli11-dev libgtest-dev g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-              wine wine64 dpkg-dev xz-utils zip xvfb xdotool x11-utils"
+              wine wine64 dpkg-dev xz-utils zip xvfb xdotool x11-utils icoutils nsis"
 )
 
 wanted=("$@")

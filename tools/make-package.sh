@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds the two Debian packages in BUILD_DIR (default build-package) with Debian's compiler
-# and linker flags and checks them with lintian, which must report no errors.
+# and linker flags (hardening) under the optimisation every release has (Release, link-time
+# optimisation) and checks them with lintian, which must report no errors.
 # Usage: tools/make-package.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Files and folders in the packages get the usual modes whatever the caller's umask.
+umask 022
 build=${1:-build-package}
 
 # CMake reads CFLAGS, CXXFLAGS and LDFLAGS from the environment; the preprocessor's flags

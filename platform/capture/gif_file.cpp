@@ -13,6 +13,7 @@
 
 #include "platform/capture/png_file.h"
 #include "platform/capture/replace_file.h"
+#include "platform/machine/output_path.h"
 
 namespace pc {
 namespace {
@@ -38,17 +39,22 @@ GifRecorder::~GifRecorder() {
 }
 
 bool GifRecorder::open(const std::string& path, std::string& error) {
-    path_ = path;
+    // Through a link, the file it names is replaced and the link stays.
+    path_ = link_target(path);
+    named_ = path_ == path ? path : path + " -> " + path_;
     int fd = -1;
-    if (is_special_file(path)) {
+    if (is_special_file(path_)) {
         // A device or a pipe is written in place: a rename would replace the device itself.
         temp_path_.clear();
-        fd = open_in_place(path);
+        fd = open_in_place(path_);
+    } else if (const std::string why = why_not_writable(path_, false); !why.empty()) {
+        error = named_ + ": cannot write: " + why;
+        return false;
     } else {
-        fd = create_temp_beside(path, temp_path_);
+        fd = create_temp_beside(path_, temp_path_);
     }
     if (fd < 0) {
-        error = path + ": cannot write: " + std::strerror(errno);
+        error = named_ + ": cannot write: " + std::strerror(errno);
         return false;
     }
     int err = 0;
@@ -56,7 +62,7 @@ bool GifRecorder::open(const std::string& path, std::string& error) {
     if (gif_ == nullptr) {
         close(fd);
         remove_temp();
-        error = path + ": cannot write: " + GifErrorString(err);
+        error = named_ + ": cannot write: " + GifErrorString(err);
         return false;
     }
     return true;
@@ -187,13 +193,13 @@ bool GifRecorder::finish(uint64_t end_ms, std::string& error) {
     gif_ = nullptr;
     if (failed_ || !has_written_) {
         remove_temp();
-        error = path_ + ": " +
+        error = named_ + ": " +
                 (failed_ ? "cannot write: " + cause_ : std::string("no picture was shown"));
         return false;
     }
     std::string reason;
     if (!temp_path_.empty() && !replace_with(temp_path_, path_, reason)) {
-        error = path_ + ": cannot write: " + reason;
+        error = named_ + ": cannot write: " + reason;
         remove_temp();
         return false;
     }

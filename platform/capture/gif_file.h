@@ -37,7 +37,8 @@ private:
     void note_failure(int gif_error);
 
     GifFileType* gif_ = nullptr;
-    std::string path_;
+    std::string path_;   // the file written: links followed
+    std::string named_;  // how messages name it
     std::string temp_path_;
     bool has_pending_ = false;
     Picture pending_{};  // the picture waiting for its hold time

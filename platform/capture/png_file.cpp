@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "platform/capture/replace_file.h"
+#include "platform/machine/output_path.h"
 #include "platform/machine/picture.h"
 
 namespace pc {
@@ -150,11 +151,6 @@ bool fail(std::string& error, const std::string& path, const char* cause) {
 
 }  // namespace
 
-bool is_special_file(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
-}
-
 bool encode_indexed_png(const uint8_t* indices, int width, int height,
                         const std::array<uint8_t, 768>& dac, std::vector<uint8_t>& bytes,
                         std::string& error, int transparent) {
@@ -178,21 +174,28 @@ bool write_indexed_png(const std::string& path, const uint8_t* indices, int widt
     if (!encode_indexed_png(indices, width, height, dac, bytes, cause, transparent)) {
         return fail(error, path, cause.c_str());
     }
-    if (is_special_file(path)) {
+    // Through a link, the file it names is replaced and the link stays.
+    const std::string target = link_target(path);
+    const std::string named = target == path ? path : path + " -> " + target;
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        return fail(error, named, std::strerror(EISDIR));
+    }
+    if (is_special_file(target)) {
         // A device or a pipe (/dev/stdout, a FIFO) is written in place: renaming a file over
         // it would replace the device itself.
-        const int fd = open_in_place(path);
+        const int fd = open_in_place(target);
         bool ok = fd >= 0 && write_all(fd, bytes);
         const int cause_errno = errno;
         if (fd >= 0 && ::close(fd) != 0 && ok) {
-            return fail(error, path, std::strerror(errno));
+            return fail(error, named, std::strerror(errno));
         }
-        return ok || fail(error, path, std::strerror(cause_errno));
+        return ok || fail(error, named, std::strerror(cause_errno));
     }
     std::string temp;
-    const int fd = create_temp_beside(path, temp);
+    const int fd = create_temp_beside(target, temp);
     if (fd < 0) {
-        return fail(error, path, std::strerror(errno));
+        return fail(error, named, std::strerror(errno));
     }
     bool ok = write_all(fd, bytes) && flush_to_disk(fd);
     std::string reason = ok ? "" : std::strerror(errno);
@@ -200,12 +203,12 @@ bool write_indexed_png(const std::string& path, const uint8_t* indices, int widt
         ok = false;
         reason = std::strerror(errno);
     }
-    if (ok && !replace_with(temp, path, reason)) {
+    if (ok && !replace_with(temp, target, reason)) {
         ok = false;
     }
     if (!ok) {
         ::unlink(temp.c_str());
-        return fail(error, path, reason.c_str());
+        return fail(error, named, reason.c_str());
     }
     return true;
 }

@@ -16,12 +16,11 @@ bool encode_indexed_png(const uint8_t* indices, int width, int height,
                         const std::array<uint8_t, 768>& dac, std::vector<uint8_t>& bytes,
                         std::string& error, int transparent = -1);
 // Writes such a PNG to `path`; on failure leaves no file behind and sets a one-line `error`
-// naming the cause. An existing device or pipe is written in place, never replaced.
+// naming the cause. An existing device or pipe is written in place, never replaced; a link is
+// followed and the file it names replaced.
 bool write_indexed_png(const std::string& path, const uint8_t* indices, int width, int height,
                        const std::array<uint8_t, 768>& dac, std::string& error,
                        int transparent = -1);
-// True when `path` exists and is neither a regular file nor a folder (a device, a pipe).
-bool is_special_file(const std::string& path);
 // Reads an 8-bit indexed PNG: its indices row by row and its palette as stored (missing
 // entries 0).
 bool read_indexed_png(const std::string& path, std::vector<uint8_t>& indices, int& width,

@@ -1,8 +1,9 @@
 // Text files a run writes line by line: the recording, the frame hashes and the frame log.
-// Each line is on disk as soon as it is written, so a hard stop loses nothing.
+// Each line goes to the system as soon as it is written, so a hard stop loses nothing, and the
+// file holds only whole lines: one that could not be written whole is cut off again.
 #pragma once
 
-#include <cstdio>
+#include <cstdint>
 #include <string>
 
 namespace pc {
@@ -11,7 +12,8 @@ namespace pc {
 // reported when the program ends.
 struct LineFile {
     std::string path;
-    std::FILE* file = nullptr;
+    int fd = -1;
+    uint64_t whole = 0;  // bytes of whole lines written
     std::string error;
 
     LineFile() = default;
@@ -20,9 +22,9 @@ struct LineFile {
     ~LineFile() {
         close();
     }
-    // Opens `name` for writing; false with the reason.
+    // Creates or empties `name` (through a link, the file it names); false with the reason.
     bool open(const std::string& name);
-    // Writes `line` and a line end.
+    // Appends `line` and a line end, or nothing at all.
     void write(const std::string& line);
     // Closes the file; false with the reason of the first failure.
     bool close();

@@ -25,9 +25,21 @@ int parse_options(int argc, char** argv, const ProgramInfo& info, Options& o) {
     app.add_option("--scale", o.scale,
                    "Window scale, a whole number from 1 to 16 (default: the largest that fits)")
         ->type_name("N")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return text.find_first_not_of("0123456789") == std::string::npos
+                           ? std::string()
+                           : "'" + text + "' is not a whole number";
+            },
+            "", "whole number"))
         ->check(CLI::Range(1, 16).description(""));
     app.add_flag("--fullscreen", o.fullscreen, "Start fullscreen");
     app.add_flag("--no-aspect", o.no_aspect, "Square pixels instead of the 4:3 VGA picture");
+    app.add_option("--speed", o.speed,
+                   "Play at F times real time, from 0.25 (slow motion) to 4; the pictures and "
+                   "the recording are those of normal speed")
+        ->type_name("F")
+        ->check(CLI::Range(0.25, 4.0).description(""));
     app.set_version_flag("--version", std::string(info.name) + " " +
                                           (info.version != nullptr ? info.version : ZFDK_VERSION));
     // One line for a bad command line, naming the program and the cause.
@@ -40,6 +52,14 @@ int parse_options(int argc, char** argv, const ProgramInfo& info, Options& o) {
         const int status = app.exit(e);
         return status == 0 ? 0 : kBadUsage;
     }
+    // An empty name would otherwise read as the option not given, and write nothing.
+    for (const char* option :
+         {"--input", "--record-input", "--frames", "--gif", "--frame-hashes"}) {
+        if (app.count(option) > 0 && app.get_option(option)->as<std::string>().empty()) {
+            std::fprintf(stderr, "%s: %s names no file (an empty name)\n", info.name, option);
+            return kBadUsage;
+        }
+    }
 #ifndef ZFDK_CAPTURE
     // Built without the PNG and GIF libraries (the browser toolchain has none offline).
     for (const char* option : {"--frames", "--gif"}) {
@@ -50,7 +70,6 @@ int parse_options(int argc, char** argv, const ProgramInfo& info, Options& o) {
     }
 #endif
     return -1;
-
 }
 
 }  // namespace pc

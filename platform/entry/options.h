@@ -18,6 +18,7 @@ struct Options {
     int scale = 0;
     bool fullscreen = false;
     bool no_aspect = false;
+    double speed = 1.0;
 };
 
 // Fills `o` from argv; returns -1 to go on, or the exit status when the program ends here

@@ -13,6 +13,8 @@
 #endif
 #include "platform/entry/line_file.h"
 #include "platform/entry/options.h"
+#include "platform/entry/output_plan.h"
+#include "platform/entry/program_signals.h"
 #include "platform/entry/script_file.h"
 #include "platform/entry/std_streams.h"
 #include "platform/machine/host.h"
@@ -72,6 +74,52 @@ void write_frame_hashes(LineFile& hashes) {
     });
 }
 
+// Every file the options name, for checking them together before any is touched.
+std::vector<PlannedFile> planned_files(const Options& o, const char* log) {
+    std::vector<PlannedFile> files;
+    const auto plan = [&](const char* option, const std::string& path, FileUse use) {
+        if (!path.empty()) {
+            files.push_back({option, path, use});
+        }
+    };
+    plan("--input", o.input, FileUse::Read);
+    plan("--record-input", o.record, FileUse::Lines);
+    plan("--frame-hashes", o.hashes, FileUse::Lines);
+    plan("--gif", o.gif, FileUse::Replace);
+    plan("--frames", o.frames, FileUse::Folder);
+    plan("ZFDK_FRAME_LOG", log != nullptr ? log : "", FileUse::Lines);
+    return files;
+}
+
+// Creates every output and hooks it to the machine; false with the reason.
+bool open_outputs(const Options& o, const char* log, LineFile& recording, LineFile& hashes,
+                  std::string& error) {
+    if (!o.record.empty()) {
+        if (!recording.open(o.record)) {
+            error = recording.error;
+            return false;
+        }
+        set_recorder(
+            [&recording](const InputEvent& event) { recording.write(format_input(event)); });
+    }
+#ifdef ZFDK_CAPTURE
+    if (!o.frames.empty() && !capture_frames_to(o.frames, error)) {
+        return false;
+    }
+    if (!o.gif.empty() && !capture_gif_to(o.gif, error)) {
+        return false;
+    }
+#endif
+    if (!o.hashes.empty()) {
+        if (!hashes.open(o.hashes)) {
+            error = hashes.error;
+            return false;
+        }
+        write_frame_hashes(hashes);
+    }
+    return log == nullptr || *log == '\0' || log_frame_times(log, error);
+}
+
 }  // namespace
 
 int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)()) {
@@ -84,41 +132,26 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
 
     if (o.headless && o.input.empty()) {
         // Nothing could ever press a key: the program would stop at its first key wait.
-        return fail("headless play needs --input FILE (see --help)",
-                    kBadUsage);
+        return fail("headless play needs --input FILE (see --help)", kBadUsage);
     }
 
     reset_machine();
+    handle_signals(o.headless ? SignalEnd::Stop : SignalEnd::Close);
+    const char* log = std::getenv("ZFDK_FRAME_LOG");
     std::string error;
-    std::vector<InputEvent> script;
-    if (!o.input.empty() && !load_script(info.name, o.input, script, error)) {
+    if (const int status = check_files(info.name, planned_files(o, log), error)) {
+        return fail(error, status);
+    }
+    std::unique_ptr<ScriptSource> script;
+    if (!o.input.empty() && (script = open_script(info.name, o.input, error)) == nullptr) {
         std::fprintf(stderr, "%s\n", error.c_str());  // a bad line speaks as FILE:LINE:
         return kBadUsage;
-    }
-    LineFile recording;
-    if (!o.record.empty() && !recording.open(o.record)) {
-        return fail(recording.error, kFailure);
-    }
-#ifdef ZFDK_CAPTURE
-    if (!o.frames.empty() && !capture_frames_to(o.frames, error)) {
-        return fail(error, kFailure);
-    }
-    if (!o.gif.empty() && !capture_gif_to(o.gif, error)) {
-        return fail(error, kFailure);
-    }
-#endif
-    LineFile hashes;
-    if (!o.hashes.empty()) {
-        if (!hashes.open(o.hashes)) {
-            return fail(hashes.error, kFailure);
-        }
-        write_frame_hashes(hashes);
     }
 
     std::unique_ptr<Host> window;
     if (o.headless) {
         set_host(headless_host());
-        set_script(std::move(script));
+        set_script_source(std::move(script));
     } else {
 #ifdef ZFDK_WINDOW
         WindowOptions w;
@@ -129,30 +162,26 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
         w.scale = o.scale;
         w.fullscreen = o.fullscreen;
         w.aspect = !o.no_aspect;
+        w.speed = o.speed;
         w.live_input = o.input.empty();
         window = make_window_host(w, error);
         if (!window) {
             return fail(error, kNoWindow);
         }
         if (!o.input.empty()) {
-            set_script(std::move(script));
+            set_script_source(std::move(script));
         }
         machine().idle_limit_ms = 0;  // a person watches: the picture stays until closed
         set_host(*window);
 #else
-        return fail("built without a window; run with --headless",
-                    kNoWindow);
+        return fail("built without a window; run with --headless", kNoWindow);
 #endif
     }
-    if (recording.file != nullptr) {
-        set_recorder(
-            [&recording](const InputEvent& event) { recording.write(format_input(event)); });
-    }
-
-    if (const char* log = std::getenv("ZFDK_FRAME_LOG"); log != nullptr && *log != '\0') {
-        if (!log_frame_times(log, error)) {
-            return fail(error, kFailure);
-        }
+    // Outputs are created or emptied only now, with the input read and the window open.
+    LineFile recording;
+    LineFile hashes;
+    if (!open_outputs(o, log, recording, hashes, error)) {
+        return fail(error, kFailure);
     }
 
     int status = 0;
@@ -181,6 +210,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
             status = kFailure;
         }
     }
+    status = status_after_signals(status);
     std::fflush(stdout);
     host().ended(status);
     set_host(headless_host());

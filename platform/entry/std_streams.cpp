@@ -1,15 +1,23 @@
+// On POSIX systems a descriptor 0, 1 or 2 that was closed by the parent is opened on the null
+// device, before anything else is opened: otherwise the next file opened (a recording, a GIF)
+// would take its number and the credits or a message would be written into it.
 // A GUI-subsystem program on Windows starts without a console: it attaches to the one of the
 // process that started it, so credits and messages appear where the player typed the command.
 // Streams that the parent redirected (a file, a pipe) are kept as they are. Both are binary, so
 // the credits and messages are the same bytes on every system (a console ends a line at \n).
 #include "platform/entry/std_streams.h"
 
-#ifdef _WIN32
 #include <fcntl.h>
+
+#ifdef _WIN32
 #include <io.h>
 #include <windows.h>
 
 #include <cstdio>
+#else
+#include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace pc {
@@ -42,7 +50,14 @@ void connect_std_streams() {
 
 #else
 
-void connect_std_streams() {}
+void connect_std_streams() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            // The lowest free number is this one: the null device takes its place.
+            ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        }
+    }
+}
 
 #endif
 

@@ -16,14 +16,11 @@ constexpr uint8_t kEscape = 27;
 
 // Scripted key wait: the clock jumps to the next key press, applying everything before it.
 void wait_for_scripted_key(Machine& m) {
-    size_t k = m.script_next;
-    while (k < m.script.size() && m.script[k].kind != InputEvent::Kind::Key) {
-        ++k;
-    }
-    if (k == m.script.size()) {
+    uint64_t time = 0;
+    if (!next_scripted_key(time)) {
         throw Stop{3, "input ended while waiting for a key"};
     }
-    pass_time(static_cast<uint32_t>(m.script[k].time - m.clock_ms));
+    pass_time(static_cast<uint32_t>(time - m.clock_ms));
     sync();
 }
 

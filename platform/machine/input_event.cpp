@@ -3,7 +3,7 @@
 #include "platform/machine/input_event.h"
 
 #include <charconv>
-#include <sstream>
+#include <cstdio>
 
 namespace pc {
 namespace {
@@ -23,7 +23,7 @@ bool to_int(const std::string& word, int64_t lo, int64_t hi, int64_t& value) {
 std::string parse_line(const std::vector<std::string>& w, InputEvent& ev) {
     int64_t t = 0;
     if (!to_int(w[0], 0, INT32_MAX, t)) {
-        return "time '" + printable(w[0]) + "' is not a whole number 0 ... 2147483647";
+        return "time '" + excerpt(w[0]) + "' is not a whole number 0 ... 2147483647";
     }
     ev.time = static_cast<uint64_t>(t);
     if (w.size() < 2) {
@@ -47,7 +47,7 @@ std::string parse_line(const std::vector<std::string>& w, InputEvent& ev) {
             return "'buttons' takes one number: B";
         }
         if (!to_int(w[2], 0, 7, a)) {
-            return "button bits '" + printable(w[2]) + "' are not a number 0 ... 7";
+            return "button bits '" + excerpt(w[2]) + "' are not a number 0 ... 7";
         }
         ev.kind = InputEvent::Kind::Buttons;
         ev.x = static_cast<int32_t>(a);
@@ -58,48 +58,98 @@ std::string parse_line(const std::vector<std::string>& w, InputEvent& ev) {
         ev.kind = InputEvent::Kind::Key;
         for (size_t i = 2; i < w.size(); ++i) {
             if (!to_int(w[i], 0, 255, a)) {
-                return "key code '" + printable(w[i]) + "' is not a number 0 ... 255";
+                return "key code '" + excerpt(w[i]) + "' is not a number 0 ... 255";
             }
             ev.codes.push_back(static_cast<uint8_t>(a));
         }
     } else {
-        return "unknown event '" + printable(kind) + "' (mouse, buttons or key)";
+        return "unknown event '" + excerpt(kind) + "' (mouse, buttons or key)";
     }
     return "";
 }
 
+// Words separated by blanks, as the stream operator would split them.
+void split_words(const std::string& text, std::vector<std::string>& words) {
+    words.clear();
+    constexpr const char* kBlanks = " \t\n\v\f\r";
+    for (size_t at = text.find_first_not_of(kBlanks); at != std::string::npos;) {
+        const size_t end = text.find_first_of(kBlanks, at);
+        words.push_back(text.substr(at, end == std::string::npos ? end : end - at));
+        at = end == std::string::npos ? end : text.find_first_not_of(kBlanks, end);
+    }
+}
+
 }  // namespace
 
-bool parse_input(std::istream& in, const std::string& name, std::vector<InputEvent>& events,
-                 std::string& error) {
+bool read_line(std::istream& in, std::string& line, bool& too_long) {
+    line.clear();
+    too_long = false;
+    std::streambuf* buffer = in.rdbuf();
+    bool any = false;
+    for (int c = buffer->sbumpc(); c != EOF; c = buffer->sbumpc()) {
+        any = true;
+        if (c == '\n') {
+            return true;
+        }
+        if (line.size() < kMaxLineBytes) {
+            line += static_cast<char>(c);
+        } else {
+            too_long = true;
+        }
+    }
+    in.setstate(std::ios::eofbit);
+    return any;
+}
+
+std::string excerpt(const std::string& text) {
+    constexpr size_t kShown = 32;
+    return text.size() <= kShown ? printable(text) : printable(text.substr(0, kShown)) + "...";
+}
+
+InputReader::InputReader(std::istream& in, std::string name) : in_(in), name_(std::move(name)) {}
+
+bool InputReader::next(InputEvent& event, std::string& error) {
     std::string text;
-    uint64_t previous = 0;
-    for (int number = 1; std::getline(in, text); ++number) {
+    bool too_long = false;
+    while (read_line(in_, text, too_long)) {
+        ++line_;
+        if (too_long) {
+            error = name_ + ":" + std::to_string(line_) + ": line longer than " +
+                    std::to_string(kMaxLineBytes) + " bytes";
+            return false;
+        }
         const auto hash = text.find('#');
         if (hash != std::string::npos) {
             text.resize(hash);
         }
-        std::istringstream words(text);
-        std::vector<std::string> w;
-        for (std::string word; words >> word;) {
-            w.push_back(word);
-        }
-        if (w.empty()) {
+        split_words(text, words_);
+        if (words_.empty()) {
             continue;
         }
         InputEvent ev;
-        std::string cause = parse_line(w, ev);
-        if (cause.empty() && ev.time < previous) {
+        std::string cause = parse_line(words_, ev);
+        if (cause.empty() && ev.time < previous_) {
             cause = "time " + std::to_string(ev.time) + " is earlier than the line before";
         }
         if (!cause.empty()) {
-            error = name + ":" + std::to_string(number) + ": " + cause;
+            error = name_ + ":" + std::to_string(line_) + ": " + cause;
             return false;
         }
-        previous = ev.time;
-        events.push_back(std::move(ev));
+        previous_ = ev.time;
+        event = std::move(ev);
+        return true;
     }
-    return true;
+    error.clear();
+    return false;
+}
+
+bool parse_input(std::istream& in, const std::string& name, std::vector<InputEvent>& events,
+                 std::string& error) {
+    InputReader reader(in, name);
+    for (InputEvent event; reader.next(event, error);) {
+        events.push_back(std::move(event));
+    }
+    return error.empty();
 }
 
 std::string printable(const std::string& text) {

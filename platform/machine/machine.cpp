@@ -6,6 +6,7 @@
 #include "platform/machine/machine.h"
 
 #include <algorithm>
+#include <csignal>
 #include <string>
 
 #include "platform/machine/host.h"
@@ -24,6 +25,15 @@ Machine g_machine;
 Host g_headless;
 Host* g_host = &g_headless;
 CallRun g_run;
+// The script: its next event, read but not yet due, and how many came before it.
+std::unique_ptr<ScriptSource> g_script;
+InputEvent g_ahead;
+bool g_has_ahead = false;
+uint64_t g_applied = 0;
+uint64_t g_last_time = 0;  // of the last event read
+// Set from signal handlers (or a console's handler thread), taken up at the next platform call.
+volatile std::sig_atomic_t g_signal_stop = 0;
+volatile std::sig_atomic_t g_signal_quit = 0;
 std::function<void(const InputEvent&)> g_recorder;
 std::vector<std::function<void(const Machine&)>> g_show_listeners;
 
@@ -49,6 +59,24 @@ void present(bool shown) {
     g_host->present(m);
 }
 
+void read_ahead() {
+    g_has_ahead = g_script != nullptr && g_script->next(g_ahead);
+    if (g_has_ahead) {
+        g_last_time = g_ahead.time;
+    }
+}
+
+// A signal ends the program here, between two platform calls, so that the entry can still
+// finish every file it writes.
+void take_up_signals(Machine& m) {
+    if (g_signal_quit != 0) {
+        m.quitting = true;
+    }
+    if (const int signal = g_signal_stop; signal != 0) {
+        throw Stop{128 + signal, "stopped by signal " + std::to_string(signal)};
+    }
+}
+
 }  // namespace
 
 Machine& machine() {
@@ -57,6 +85,12 @@ Machine& machine() {
 
 void reset_machine() {
     g_machine = Machine{};
+    g_script.reset();
+    g_has_ahead = false;
+    g_applied = 0;
+    g_last_time = 0;
+    g_signal_stop = 0;
+    g_signal_quit = 0;
     g_host = &g_headless;
     g_run = CallRun{};
     g_recorder = nullptr;
@@ -76,9 +110,19 @@ Host& headless_host() {
 }
 
 void set_script(std::vector<InputEvent> events) {
-    g_machine.script = std::move(events);
-    g_machine.script_next = 0;
+    set_script_source(listed_script(std::move(events)));
+}
+
+void set_script_source(std::unique_ptr<ScriptSource> source) {
+    g_script = std::move(source);
+    g_applied = 0;
+    g_last_time = 0;
+    read_ahead();
     g_machine.scripted = true;
+}
+
+bool next_scripted_key(uint64_t& time) {
+    return g_script != nullptr && g_script->next_key(g_applied, time);
 }
 
 void set_recorder(std::function<void(const InputEvent&)> recorder) {
@@ -116,19 +160,27 @@ void request_quit() {
     g_machine.quitting = true;
 }
 
+void stop_for_signal(int signal) {
+    g_signal_stop = signal;
+}
+
+void quit_for_signal() {
+    g_signal_quit = 1;
+}
+
 bool quit_requested() {
-    return g_machine.quitting;
+    return g_machine.quitting || g_signal_quit != 0;
 }
 
 void pass_time(uint32_t ms) {
     Machine& m = g_machine;
+    take_up_signals(m);
     if (!m.quitting) {
         g_host->sleep(ms);
     }
     m.clock_ms += ms;
-    const bool idle = m.scripted && m.script_next == m.script.size() && !g_host->live();
-    const uint64_t last = m.script.empty() ? 0 : m.script.back().time;
-    if (idle && m.idle_limit_ms != 0 && m.clock_ms > last + m.idle_limit_ms) {
+    const bool idle = m.scripted && !g_has_ahead && !g_host->live();
+    if (idle && m.idle_limit_ms != 0 && m.clock_ms > g_last_time + m.idle_limit_ms) {
         throw Stop{3, "input ended: no event for " + std::to_string(m.idle_limit_ms) +
                           " ms while the program ran on"};
     }
@@ -136,6 +188,7 @@ void pass_time(uint32_t ms) {
 
 void sync() {
     Machine& m = g_machine;
+    take_up_signals(m);
     if (m.clock_ms == g_run.clock_ms && ++g_run.calls >= kBusyPollCalls) {
         // A loop that only polls (kbhit, the mouse) would otherwise never see time pass,
         // nor any input, which arrives with time.
@@ -145,8 +198,10 @@ void sync() {
         g_run = CallRun{m.clock_ms, 0};
         g_host->take_in_pending();
     }
-    while (m.script_next < m.script.size() && m.script[m.script_next].time <= m.clock_ms) {
-        const InputEvent& event = m.script[m.script_next++];
+    while (g_has_ahead && g_ahead.time <= m.clock_ms) {
+        const InputEvent event = std::move(g_ahead);
+        ++g_applied;
+        read_ahead();
         apply_event(m, event);
         record(event);
     }
@@ -169,6 +224,7 @@ void wait_for_host_input() {
         m.clock_ms += std::max<uint32_t>(1, g_host->wait_for_input());
         g_run = CallRun{m.clock_ms, 0};  // the input of this moment is being taken in now
         g_host->take_in_pending();
+        take_up_signals(m);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/machine/input_event.h"
+#include "platform/machine/script_source.h"
 #include "platform/screen_size.h"
 
 namespace pc {
@@ -53,9 +54,7 @@ struct Machine {
     std::deque<uint8_t> keys;  // key codes waiting for getch, in order
 
     uint64_t clock_ms = 0;           // the platform clock
-    std::vector<InputEvent> script;  // scripted input, if any
-    size_t script_next = 0;          // first event not yet applied
-    bool scripted = false;           // input comes from `script` instead of the host
+    bool scripted = false;           // input comes from a script instead of the host
     bool quitting = false;           // the player closed the window or pressed Ctrl+C
     int output_errno = 0;            // why the console's text could not be written
     uint64_t idle_limit_ms = 60000;  // headless: stop this long after the last event
@@ -72,8 +71,11 @@ void set_host(Host& host);
 Host& host();
 Host& headless_host();
 
-// Input scripted from a file: events are applied when the clock reaches their time.
+// Scripted input: events are applied when the clock reaches their time.
 void set_script(std::vector<InputEvent> events);
+void set_script_source(std::unique_ptr<ScriptSource> source);
+// The time of the next scripted key press not yet applied; false when none is left.
+bool next_scripted_key(uint64_t& time);
 // Every event the machine takes in is handed to this (for --record-input).
 void set_recorder(std::function<void(const InputEvent&)> recorder);
 // Called with the machine whenever a picture is held: at every delay and key wait, just
@@ -88,6 +90,11 @@ void take_in(InputEvent event);
 void take_in_pointer(double fraction_x, double fraction_y);
 // The player asked to leave: waits end at once and the program runs to its end.
 void request_quit();
+// Safe in a signal handler: the next platform call stops the program with status 128 +
+// `signal`, leaving the entry to finish what it writes.
+void stop_for_signal(int signal);
+// Safe in a signal handler: the program ends as if the player closed the window.
+void quit_for_signal();
 // True once the player asked to leave; a host's own waits end early then.
 bool quit_requested();
 

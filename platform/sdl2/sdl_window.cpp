@@ -126,7 +126,7 @@ public:
             SDL_GetWindowBordersSize(screen_.window, &top, &left, &bottom, &right);
             if (top + left + bottom + right > 0) {
                 frame_known_ = true;
-                core_.on_frame_known();
+                core_.on_placement_changed();
             } else if (std::chrono::steady_clock::now() - shown_at_ > std::chrono::seconds(1)) {
                 frame_known_ = true;
             }

@@ -7,10 +7,10 @@
 
 namespace pc {
 
-void FramePacing::sleep(uint32_t ms, const PaceSteps& steps) {
+void FramePacing::sleep(PaceClock::duration length, const PaceSteps& steps) {
     const PaceClock::time_point start = follows_present_ ? presented_at_ : now_();
     follows_present_ = false;
-    const PaceClock::time_point deadline = start + std::chrono::milliseconds(ms);
+    const PaceClock::time_point deadline = start + length;
     // A redraw must leave this much of the delay, beyond its last cost, to be done in it.
     constexpr auto kRedrawMargin = std::chrono::milliseconds(1);
     while (!steps.stop()) {

@@ -51,7 +51,11 @@ public:
         last_draw_ = now_() - start;
     }
     // Lets `ms` milliseconds pass.
-    void sleep(uint32_t ms, const PaceSteps& steps);
+    void sleep(uint32_t ms, const PaceSteps& steps) {
+        sleep(std::chrono::milliseconds(ms), steps);
+    }
+    // Lets `length` of real time pass.
+    void sleep(PaceClock::duration length, const PaceSteps& steps);
 
 private:
     PaceNow now_ = PaceClock::now;

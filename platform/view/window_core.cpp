@@ -231,7 +231,7 @@ void WindowCore::on_redraw() {
     redraw_pending_ = shown_window_;
 }
 
-void WindowCore::on_frame_known() {
+void WindowCore::on_placement_changed() {
     place();
 }
 
@@ -323,7 +323,10 @@ void WindowCore::present(const Machine& m) {
 }
 
 void WindowCore::sleep(uint32_t ms) {
-    pacing_.sleep(ms, PaceSteps{
+    // Slow motion and fast forward: the clock's milliseconds take 1 / speed of real time each.
+    const auto length = std::chrono::duration_cast<PaceClock::duration>(
+        std::chrono::duration<double, std::milli>(ms / options_.speed));
+    pacing_.sleep(length, PaceSteps{
                           [this] { return quit_requested() || holding(); },
                           [this] { return redraw_pending_; },
                           [this] { draw(); },
@@ -353,13 +356,13 @@ uint32_t WindowCore::wait_for_input() {
         }
         pump(kWaitSliceMs);
         // The clock the wait has reached, for the pointer's rule.
-        const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
-            PaceClock::now() - start - held);
-        update_pointer(machine().clock_ms + static_cast<uint64_t>(waited.count()));
+        const double waited = Millis(PaceClock::now() - start - held).count() * options_.speed;
+        update_pointer(machine().clock_ms + static_cast<uint64_t>(waited));
     }
     // Paused time is no time on the clock. The fraction of a millisecond left over is counted
     // by the next wait, so that waits in a row lose no time against the real clock.
-    const double passed = Millis(PaceClock::now() - start - held).count() + wait_carry_ms_;
+    const double passed =
+        Millis(PaceClock::now() - start - held).count() * options_.speed + wait_carry_ms_;
     const double whole = std::floor(passed);
     wait_carry_ms_ = passed - whole;
     return static_cast<uint32_t>(whole);

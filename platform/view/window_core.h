@@ -116,8 +116,9 @@ public:
     void on_text(const char* utf8);
     // The window must be drawn afresh (exposed, resized, its surface lost).
     void on_redraw();
-    // The window manager's frame became known: the window is placed again.
-    void on_frame_known();
+    // The window manager's frame became known, or the window went to a display of another
+    // density: the window is placed again.
+    void on_placement_changed();
     // The window is out of sight (a hidden page) or back: out of sight, the machine stands
     // still, as when paused.
     void on_hidden(bool hidden);

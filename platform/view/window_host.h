@@ -16,6 +16,7 @@ struct WindowOptions {
     bool fullscreen = false;  // start fullscreen
     bool aspect = true;       // show the picture at 4:3 as a VGA monitor did
     bool live_input = true;   // false when input comes from a file (--input)
+    double speed = 1.0;       // the platform clock runs at this many times real time
 };
 
 }  // namespace pc

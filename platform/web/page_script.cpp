@@ -5,10 +5,10 @@
 
 namespace pc {
 
-bool load_script(const std::string& program, const std::string& path,
-                 std::vector<InputEvent>&, std::string& error) {
+std::unique_ptr<ScriptSource> open_script(const std::string& program, const std::string& path,
+                                          std::string& error) {
     error = program + ": " + path + ": a page reads no input files";
-    return false;
+    return nullptr;
 }
 
 }  // namespace pc

@@ -41,7 +41,7 @@ EM_JS(void, js_ended, (int status), {
 // 2 buttons (bits[0]: the buttons held, and 8 when a finger or a pen holds them), 3 key (code
 // and text as UTF-8, modifier bits in bits[0]), 4 the page was hidden (bits[0] 1) or shown again
 // (0), 5 a gamepad's state (place[0..2]: the left stick's x and y, the right trigger; the
-// buttons in bits[0], as kPad... below).
+// buttons in bits[0], as pad_state below reads them).
 EM_JS(int, js_next_input, (double* place, int* bits, char* code, char* text, int size), {
     const e = Module.zfdkHost.nextInput();
     if (!e) return 0;

@@ -246,14 +246,21 @@ public:
         return true;
     }
 
+    // The work area of the window's monitor less the frame, in real pixels: the program
+    // declares itself aware of each monitor's density, so Windows stretches nothing and the
+    // core picks a whole-number scale that fills the pixels there are.
     bool room(ViewRect& inside) override {
         if (fullscreen_) {
             return false;
         }
+        MONITORINFO mi{};
+        mi.cbSize = sizeof mi;
         RECT work{0, 0, 1024, 768};
-        ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+        if (::GetMonitorInfoA(::MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &mi) != 0) {
+            work = mi.rcWork;
+        }
         RECT frame{0, 0, 0, 0};
-        ::AdjustWindowRect(&frame, kStyle, FALSE);
+        adjust_for_dpi(frame);
         inside = ViewRect{work.left - frame.left, work.top - frame.top,
                           (work.right - work.left) - (frame.right - frame.left),
                           (work.bottom - work.top) - (frame.bottom - frame.top)};
@@ -264,7 +271,7 @@ public:
         const int x = inside.x + std::max(0, (inside.w - size.w) / 2);
         const int y = inside.y + std::max(0, (inside.h - size.h) / 2);
         RECT r{x, y, x + size.w, y + size.h};
-        ::AdjustWindowRect(&r, kStyle, FALSE);
+        adjust_for_dpi(r);
         ::SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                        SWP_NOZORDER | SWP_NOOWNERZORDER);
     }
@@ -275,6 +282,23 @@ public:
 
 private:
     static constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
+
+    // The frame around `r` at the window's own density (Windows 10 and later; before, the
+    // system's).
+    void adjust_for_dpi(RECT& r) const {
+        using ForDpi = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+        using DpiOf = UINT(WINAPI*)(HWND);
+        static const HMODULE user = ::GetModuleHandleA("user32.dll");
+        static const auto for_dpi = reinterpret_cast<ForDpi>(
+            reinterpret_cast<void*>(::GetProcAddress(user, "AdjustWindowRectExForDpi")));
+        static const auto dpi_of = reinterpret_cast<DpiOf>(
+            reinterpret_cast<void*>(::GetProcAddress(user, "GetDpiForWindow")));
+        if (for_dpi != nullptr && dpi_of != nullptr) {
+            for_dpi(&r, kStyle, FALSE, 0, dpi_of(window_));
+        } else {
+            ::AdjustWindowRect(&r, kStyle, FALSE);
+        }
+    }
 
     static LRESULT CALLBACK procedure(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
         if (msg == WM_NCCREATE) {
@@ -315,6 +339,11 @@ private:
             }
             case WM_ERASEBKGND:
                 return 1;  // the frame covers the whole client area, bars included
+            case WM_DPICHANGED:
+                // On a monitor of another density the window gets the scale that fits there,
+                // not the rectangle Windows proposes (which keeps the old size in inches).
+                core_.on_placement_changed();
+                return 0;
             case WM_SETCURSOR:
                 if (LOWORD(lp) == HTCLIENT) {
                     ::SetCursor(cursor());

@@ -94,6 +94,13 @@ exec_name=$(sed -n 's/^Exec=//p' "$desktop")
 [ -x "/usr/games/$exec_name" ] || fail "the menu entry starts '$exec_name', which is not in /usr/games"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 ls /usr/share/icons/hicolor/*/apps/"$icon.png" >/dev/null || fail "the menu entry's icon $icon is missing"
+desktop-file-validate "$desktop" || fail "the menu entry is not valid"
+# Software centres find the game by its AppStream file, which leads to the menu entry.
+metainfo=/usr/share/metainfo/org.zfdk.zfdk.metainfo.xml
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" ||
+    { cat "$work/appstream.log"; fail "the AppStream metainfo is not valid"; }
+grep -q '<launchable type="desktop-id">zfdk.desktop</launchable>' "$metainfo" ||
+    fail "the AppStream metainfo does not lead to the menu entry"
 
 # The installed README's links lead to installed files.
 doc=/usr/share/doc/zfdk

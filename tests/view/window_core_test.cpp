@@ -199,7 +199,7 @@ TEST(WindowCore, ScaleGivesWayWhereItDoesNotFitAndSaysSoOnce) {
     pc::machine().mode = pc::kGraphicsMode;
     testing::internal::CaptureStderr();
     c.core.mode_changed(pc::machine());
-    c.core.on_frame_known();
+    c.core.on_placement_changed();
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said, "prog: --scale 7 does not fit the screen (1024 x 768 usable): scale 3\n");
     EXPECT_EQ(c.system->resized.w, 960);

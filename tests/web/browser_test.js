@@ -1,8 +1,12 @@
 // The game in a real browser (Debian's chromium through playwright-core), served on 127.0.0.1:
 // the title is the native title; aiming with the mouse, with a finger, with 20 ms taps and
-// with a gamepad hits figures; the "Key" button passes the title; the screenshot button gives a 320 x 200 PNG; the credits
-// appear; and the page's recording replays natively to the same pictures.
-//   node tests/web/browser_test.js SITE_DIR NATIVE_ZFDK
+// with a gamepad hits figures; the "Key" button passes the title; the screenshot button gives a
+// 320 x 200 PNG; the credits appear; and the page's recording replays natively to the same
+// pictures. Around the program: Play again by a real mouse click, phone screens upright and
+// across, the showcase by touch alone, keys only while the picture has focus, the page opened
+// from disk, offline play after one visit, the icons and manifest, and the words that say what
+// the picture shows.
+//   node tests/web/browser_test.js SITE_DIR NATIVE_ZFDK [PART_OF_A_TEST_NAME]
 "use strict";
 const assert = require("assert");
 const fs = require("fs");
@@ -12,7 +16,7 @@ const {spawnSync} = require("child_process");
 const {chromium} = require("playwright-core");
 const {serve} = require("./serve.js");
 
-const [site, native] = process.argv.slice(2);
+const [site, native, only = ""] = process.argv.slice(2);
 if (!site || !native) {
     console.error("usage: node browser_test.js SITE_DIR NATIVE_ZFDK");
     process.exit(2);
@@ -45,7 +49,7 @@ function runNative(input, program = native) {
 }
 
 // `init` runs in the page before its own script (a scripted gamepad).
-async function openPage(options = {}, name = "index.html", init = null) {
+async function openPage(options = {}, name = "index.html", address = null, init = null) {
     const profile = fs.mkdtempSync(path.join(work, "profile-"));
     const context = await chromium.launchPersistentContext(profile, {
         executablePath: "/usr/bin/chromium",
@@ -61,7 +65,7 @@ async function openPage(options = {}, name = "index.html", init = null) {
     if (init) {
         await page.addInitScript(init);
     }
-    await page.goto(`${base}/${name}`);
+    await page.goto(address || `${base}/${name}`);
     await page.waitForFunction(() => window.zfdk.pictures() >= 1);
     return {context, page};
 }
@@ -165,6 +169,11 @@ async function finish(page, press) {
     const before = await pictures(page);
     await press();
     await waitForPictureChange(page, before);  // the result screen waits for its key
+    await page.waitForFunction(() => window.zfdk.status().startsWith("Result"));
+    const [, score, hit, launched] = (await page.evaluate(() => window.zfdk.status()))
+        .match(/^Result: score (\d+), (\d+) figures hit of (\d+) launched/).map(Number);
+    assert.ok(score >= 12 * hit && hit <= launched && launched > 0,
+              `the result's words do not add up: ${score}, ${hit}, ${launched}`);
     await press();
     await page.waitForFunction(() => window.zfdk.credits() !== null);
 }
@@ -181,7 +190,7 @@ async function replaysNatively(page) {
 }
 
 const tests = [];
-const test = (name, fn) => tests.push({name, fn});
+const test = (name, fn) => name.includes(only) && tests.push({name, fn});
 
 let nativeRun;
 test("mouse: title as native, aim and hit, credits, recording replays natively", async () => {
@@ -202,6 +211,7 @@ test("mouse: title as native, aim and hit, credits, recording replays natively",
         assert.ok(hit, "no figure was hit in 30 s of aiming");
         await page.screenshot({path: path.join(work, "playing.png")});
 
+        await page.waitForFunction(() => /^Playing, score [1-9]/.test(window.zfdk.status()));
         await finish(page, () => page.keyboard.press("Space"));
         assert.strictEqual(await page.evaluate(() => window.zfdk.credits()), nativeRun.stdout);
         assert.ok(await page.isVisible("#terminal"), "the credits are not on the page");
@@ -295,7 +305,7 @@ const scriptedPad = () => {
 };
 
 test("pad: Start passes the title, the stick aims, the trigger hits, face buttons end", async () => {
-    const {context, page} = await openPage({}, "index.html", scriptedPad);
+    const {context, page} = await openPage({}, "index.html", null, scriptedPad);
     try {
         const button = (i, v) => page.evaluate(([i, v]) => {
             window.testPad.buttons[i] = {pressed: v > 0.5, value: v};
@@ -401,6 +411,271 @@ test("showcase page: its pictures as the native showcase shows them", async () =
         assert.ok(shown > 3);
         assert.strictEqual(replay.lines.length, shown);
         assert.strictEqual(replay.lines[shown - 1], `${String(shown).padStart(6, "0")} ${last}`);
+    } finally {
+        await context.close();
+    }
+});
+
+// The keys the page saw and whether it kept each from the browser, in order.
+async function watchKeys(page) {
+    await page.evaluate(() => {
+        window.seenKeys = [];
+        window.addEventListener("keydown", (e) => window.seenKeys.push(
+            {code: e.code, ctrl: e.ctrlKey, kept: e.defaultPrevented}));
+    });
+}
+const recordedKeys = async (page) => (await page.evaluate(() => window.zfdk.recording()))
+    .split("\n").filter((l) => l.includes(" key ")).map((l) => l.split(" key ")[1]);
+
+test("focus: keys reach the program only from the picture; zoom and find stay the browser's; Tab", async () => {
+    const {context, page} = await openPage();
+    try {
+        await watchKeys(page);
+        assert.strictEqual(await page.evaluate(() => document.activeElement.id), "screen",
+                           "the picture does not have the focus at the start");
+        for (const key of ["Control+Equal", "Control+Minus", "Control+Digit0", "Control+KeyF"]) {
+            await page.keyboard.press(key);
+        }
+        // Tab while the picture has focus is the program's 9, and the focus stays.
+        await page.keyboard.press("Tab");
+        await page.waitForFunction(() => window.zfdk.pictures() >= 2);
+        assert.strictEqual(await page.evaluate(() => document.activeElement.id), "screen");
+        const seen = await page.evaluate(() => window.seenKeys);
+        assert.deepStrictEqual(seen.filter((k) => k.ctrl && !k.code.startsWith("Control")).map((k) => k.kept),
+                               [false, false, false, false],
+                               "the page kept a browser shortcut");
+        assert.deepStrictEqual(await recordedKeys(page), ["9"]);
+
+        // A click on the bar's free room: Tab then reaches a button, and keys stay away.
+        const bar = await page.locator("#bar").boundingBox();
+        await page.mouse.click(bar.x + bar.width * 0.7, bar.y + 2);
+        await page.keyboard.press("Tab");
+        assert.strictEqual(await page.evaluate(() => document.activeElement.tagName), "BUTTON");
+        await page.keyboard.press("KeyQ");
+        await page.waitForTimeout(200);
+        assert.deepStrictEqual(await recordedKeys(page), ["9"], "a key reached the program from a button");
+
+        // Back on the picture; after the program ends, Tab goes to the buttons.
+        await page.click("#screen");
+        await page.keyboard.press("Space");
+        await page.waitForFunction(() => window.zfdk.status().startsWith("Result"));
+        await page.keyboard.press("Space");
+        await page.waitForFunction(() => window.zfdk.credits() !== null);
+        await page.keyboard.press("Tab");
+        assert.match(await page.evaluate(() => document.activeElement.tagName), /^(BUTTON|A|SUMMARY)$/);
+        assert.strictEqual(await page.evaluate(() => document.activeElement.id === "screen"), false);
+    } finally {
+        await context.close();
+    }
+});
+
+test("real mouse: a click on the title starts the game; Play again and Again reload", async () => {
+    for (const [name, end] of [["index.html", "Space"], ["showcase.html", "Escape"]]) {
+        const {context, page} = await openPage({}, name);
+        try {
+            if (name === "index.html") {
+                const title = await page.evaluate(() => window.zfdk.status());
+                assert.match(title, /^Title/);
+                const centre = await pagePoint(page, 160, 100);
+                await page.mouse.click(centre.x, centre.y);
+                await waitForPictureChange(page, 1);
+                assert.ok((await recordedKeys(page)).includes("32"), "the click was no key");
+                await page.keyboard.press(end);
+                await page.waitForFunction(() => window.zfdk.status().startsWith("Result"));
+            }
+            await page.keyboard.press(end);
+            await page.waitForFunction(() => window.zfdk.credits() !== null);
+            // A real press and release over the button, as a person clicks.
+            const [navigation] = await Promise.all([page.waitForNavigation(), page.click("#again")]);
+            assert.ok(navigation, "no reload");
+            await page.waitForFunction(() => window.zfdk.pictures() >= 1 && window.zfdk.credits() === null);
+        } finally {
+            await context.close();
+        }
+    }
+});
+
+test("phones upright and across: nothing overflows, every button is in reach and 44 px high", async () => {
+    const screens = [[320, 640], [390, 844], [430, 932], [844, 390], [640, 320]];
+    for (const name of ["index.html", "showcase.html"]) {
+        for (const [width, height] of screens) {
+            const {context, page} = await openPage(
+                {viewport: {width, height}, isMobile: true, hasTouch: true, deviceScaleFactor: 2}, name);
+            const where = `${name} at ${width} x ${height}`;
+            try {
+                const check = async (selector) => {
+                    const problems = await page.evaluate((selector) => {
+                        const out = [];
+                        const root = document.documentElement;
+                        if (root.scrollWidth > innerWidth || root.scrollHeight > innerHeight) {
+                            out.push(`the page is ${root.scrollWidth} x ${root.scrollHeight}`);
+                        }
+                        for (const b of document.querySelectorAll(selector)) {
+                            const r = b.getBoundingClientRect();
+                            if (r.width === 0) {
+                                continue;  // not shown on this screen
+                            }
+                            const top = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+                            if (r.left < 0 || r.top < 0 || r.right > innerWidth || r.bottom > innerHeight ||
+                                !b.contains(top)) {
+                                out.push(`${b.textContent.trim()} is out of reach`);
+                            }
+                            if (r.height < 44) {
+                                out.push(`${b.textContent.trim()} is ${r.height} px high`);
+                            }
+                            if (!b.textContent.trim()) {
+                                out.push("a button without a name");
+                            }
+                        }
+                        return out;
+                    }, selector);
+                    assert.deepStrictEqual(problems, [], where);
+                };
+                await check("#bar button, #bar a, #help summary");
+                // The picture fills at least three quarters of its room's limiting side.
+                const picture = await page.locator("#screen").boundingBox();
+                const room = await page.locator("#stage").boundingBox();
+                const most = Math.min(room.width, (room.height * 4) / 3);
+                assert.ok(picture.width >= 0.75 * most - 1, `${where}: the picture is ${picture.width} px wide of ${most}`);
+                // How to play, opened, covers no part of the picture.
+                await page.tap("#help summary");
+                const help = await page.locator("#help p").boundingBox();
+                const after = await page.locator("#screen").boundingBox();
+                assert.ok(help.y + help.height <= after.y + 0.5, `${where}: the help covers the picture`);
+                await page.tap("#help summary");
+                if (name === "showcase.html") {
+                    continue;  // its line input needs the screen keyboard: the test below
+                }
+                // The game to its end by the Key button; the last words and Play again fit too.
+                while ((await page.evaluate(() => window.zfdk.credits())) === null) {
+                    await page.tap("#key");
+                    await page.waitForTimeout(150);
+                }
+                await check("#bar button, #bar a, #help summary, #text button");
+                if (width === 390 && name === "index.html") {
+                    await page.screenshot({path: path.join(work, `phone-${width}-credits.png`)});
+                }
+            } finally {
+                await context.close();
+            }
+        }
+    }
+});
+
+test("showcase by touch alone: Key, a tap on the picture, the screen keyboard's text and Enter", async () => {
+    const {context, page} = await openPage({viewport: {width: 390, height: 844}, isMobile: true,
+                                            hasTouch: true}, "showcase.html");
+    try {
+        const next = async (act) => {
+            const n = await pictures(page);
+            await act();
+            await waitForPictureChange(page, n);
+            await page.waitForTimeout(100);
+        };
+        const centre = await pagePoint(page, 160, 100);
+        await next(() => page.touchscreen.tap(centre.x, centre.y));  // the picture moves on too
+        for (let k = 0; k < 4; k++) {
+            await next(() => page.tap("#key"));
+        }
+        // The line-input screen: the screen keyboard types "Zap 1" and its Enter ends the line.
+        assert.ok(await page.isVisible("#keyboard"), "no Keyboard button on a touch screen");
+        await page.tap("#keyboard");
+        assert.strictEqual(await page.evaluate(() => document.activeElement.id), "typing");
+        await page.keyboard.insertText("Zap 1");  // as a screen keyboard types: input events only
+        await next(() => page.keyboard.press("Enter"));
+        // The fade, then the cursor page with its three shapes, and the end.
+        for (let k = 0; k < 5; k++) {
+            await next(() => page.tap("#key"));
+        }
+        await page.waitForFunction(() => window.zfdk.credits() !== null);
+        const recording = await page.evaluate(() => window.zfdk.recording());
+        const typed = recording.split("\n").filter((l) => l.includes(" key ")).map((l) => l.split(" key ")[1]);
+        assert.deepStrictEqual(typed.slice(5, 11), ["90", "97", "112", "32", "49", "13"]);
+        const showcase = path.join(path.dirname(native), "../tools/zfdk-showcase");
+        const replay = runNative(recording, showcase);
+        assert.strictEqual(replay.status, 0, "the native showcase did not come to its end");
+        assert.strictEqual(replay.lines.length, await pictures(page));
+    } finally {
+        await context.close();
+    }
+});
+
+test("opened from disk: the site's page says why and what to do; build-web/zfdk.html plays", async () => {
+    const profile = fs.mkdtempSync(path.join(work, "profile-"));
+    const context = await chromium.launchPersistentContext(profile, {
+        executablePath: "/usr/bin/chromium", headless: true,
+        args: ["--no-sandbox", "--disable-gpu", "--no-first-run"]});
+    try {
+        const page = context.pages()[0] || (await context.newPage());
+        await page.goto("file://" + path.resolve(site, "index.html"));
+        await page.waitForSelector("#status[role=alert]");
+        assert.match(await page.textContent("#status"), /opened from disk.*zfdk\.html.*http\.server/s);
+        assert.ok(await page.isVisible("#status"));
+    } finally {
+        await context.close();
+    }
+    const {context: c2, page} = await openPage({}, "", "file://" + path.resolve(site, "../zfdk.html"));
+    try {
+        assert.strictEqual(pictureHash(await picture(page)), nativeRun.lines[0].split(" ")[1]);
+        await page.keyboard.press("Space");
+        await waitForPictureChange(page, 1);
+        assert.strictEqual(await page.locator("#download").count(), 0, "a download link on the copy");
+    } finally {
+        await c2.close();
+    }
+});
+
+test("site: icons drawn in every size named, the manifest, the preview, the download", async () => {
+    const {context, page} = await openPage();
+    try {
+        const files = await page.evaluate(async () => {
+            const links = [...document.querySelectorAll("link[rel~=icon], link[rel=apple-touch-icon]")]
+                .map((l) => ({href: l.href, sizes: l.getAttribute("sizes") || "180x180"}));
+            const manifest = await (await fetch(document.querySelector("link[rel=manifest]").href)).json();
+            const base = new URL("manifest.webmanifest", location.href);
+            for (const i of manifest.icons) {
+                links.push({href: new URL(i.src, base).href, sizes: i.sizes});
+            }
+            const meta = (n) => document.querySelector(`meta[name="${n}"], meta[property="${n}"]`)?.content;
+            links.push({href: new URL(meta("og:image"), location.href).href, sizes: "640x400"});
+            const out = [];
+            for (const l of links) {
+                const bytes = new Uint8Array(await (await fetch(l.href)).arrayBuffer());
+                const size = (at) => new DataView(bytes.buffer).getUint32(at);
+                out.push({sizes: l.sizes, png: bytes[1] === 0x50, got: `${size(16)}x${size(20)}`});
+            }
+            const download = await fetch(document.getElementById("download").href);
+            return {out, name: manifest.name, start: manifest.start_url, description: meta("description"),
+                    download: download.ok && (await download.text()).includes("createZfdk")};
+        });
+        for (const f of files.out) {
+            assert.ok(f.png && f.got === f.sizes, `an icon is ${f.got}, not ${f.sizes}`);
+        }
+        assert.ok(files.out.some((f) => f.sizes === "512x512") && files.out.some((f) => f.sizes === "192x192"));
+        assert.strictEqual(files.name, "Zap Flim Dorrbax Kuvane");
+        assert.ok(files.description.length > 40);
+        assert.ok(files.download, "the download link gives no self-contained page");
+        assert.doesNotMatch(await page.getAttribute("meta[name=viewport]", "content"), /user-scalable|maximum-scale/);
+    } finally {
+        await context.close();
+    }
+});
+
+test("offline: after one visit the page loads and plays with the server gone", async () => {
+    const server = await serve(site);
+    const own = `http://127.0.0.1:${server.address().port}`;
+    const {context, page} = await openPage({}, "", `${own}/index.html`);
+    try {
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await page.waitForFunction(() => caches.open("zfdk").then(async (c) => (await c.keys()).length >= 13));
+        await new Promise((r) => server.close(r) || server.closeAllConnections());
+        await page.reload();
+        await page.waitForFunction(() => window.zfdk.pictures() >= 1);
+        assert.strictEqual(pictureHash(await picture(page)), nativeRun.lines[0].split(" ")[1]);
+        await page.keyboard.press("Space");
+        await waitForPictureChange(page, 1);
+        await page.waitForTimeout(500);
+        assert.ok((await pictures(page)) > 5, "the game does not run offline");
     } finally {
         await context.close();
     }

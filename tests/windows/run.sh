@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Windows build's tests under wine: the unit suites, the same pictures as the native build
-# on every input file, a session played in the window, and only Windows' own DLLs needed.
+# on every input file, a session played in the window, the programs' resources and the
+# installer, and only Windows' own DLLs needed.
 #   tests/windows/run.sh NATIVE_BUILD WINDOWS_BUILD
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
@@ -8,6 +9,7 @@ source "$here/../../tools/windows/wine.bash"
 ctest --test-dir "$2" --output-on-failure -j "$(nproc)"
 bash "$here/hashes.sh" "$1" "$2"
 bash "$here/session.sh" "$1" "$2"
+bash "$here/installer.sh" "$1" "$2"
 
 # Statically linked: the programs need only the DLLs every Windows has.
 for exe in zfdk zfdk-draw zfdk-showcase; do

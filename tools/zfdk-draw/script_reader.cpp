@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <set>
 
 #include "platform/machine/input_event.h"
 
@@ -58,7 +57,7 @@ bool read_string(const std::string& line, size_t& pos, std::string& text, std::s
             text += static_cast<char>(hex_digit(line[pos + 2]) * 16 + hex_digit(line[pos + 3]));
             pos += 3;
         } else {
-            message = "bad escape '" + line.substr(pos, e == 'x' ? 4 : 2) +
+            message = "bad escape '" + pc::printable(line.substr(pos, e == 'x' ? 4 : 2)) +
                       "' in a string (known: \\n \\\" \\\\ \\xNN)";
             return false;
         }
@@ -92,7 +91,7 @@ bool split_line(const std::string& line, std::vector<Word>& words, std::string& 
             word.text = line.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
             pos += word.text.size();
             if (word.text.find('"') != std::string::npos) {
-                message = "a quote inside the word '" + pc::printable(word.text) + "'";
+                message = "a quote inside the word '" + pc::excerpt(word.text) + "'";
                 return false;
             }
         }
@@ -108,7 +107,7 @@ bool read_number(const std::string& text, int64_t lo, int64_t hi, int32_t& value
     const size_t first = negative ? 1 : 0;
     if (text.size() == first || !std::all_of(text.begin() + first, text.end(),
                                              [](char c) { return c >= '0' && c <= '9'; })) {
-        message = "'" + pc::printable(text) + "' is not an integer";
+        message = "'" + pc::excerpt(text) + "' is not an integer";
         return false;
     }
     int64_t magnitude = 0;
@@ -118,7 +117,8 @@ bool read_number(const std::string& text, int64_t lo, int64_t hi, int32_t& value
     }
     const int64_t number = negative ? -magnitude : magnitude;
     if (number < lo || number > hi) {
-        message = text + " is outside " + std::to_string(lo) + " ... " + std::to_string(hi);
+        message =
+            pc::excerpt(text) + " is outside " + std::to_string(lo) + " ... " + std::to_string(hi);
         return false;
     }
     value = static_cast<int32_t>(number);
@@ -133,13 +133,13 @@ bool read_call(const std::vector<Word>& words, Call& call, std::string& message)
     const std::string& name = words[0].text;
     call.routine = find_routine(name);
     if (call.routine == nullptr) {
-        message = "unknown routine '" + pc::printable(name) + "'";
+        message = "unknown routine '" + pc::excerpt(name) + "'";
         return false;
     }
     const std::string params = call.routine->params;
     const size_t given = words.size() - 1;
     if (given != params.size()) {
-        message = "'" + name + "' takes " + std::to_string(params.size()) +
+        message = "'" + pc::excerpt(name) + "' takes " + std::to_string(params.size()) +
                   (params.size() == 1 ? " argument" : " arguments") + ", not " +
                   std::to_string(given);
         return false;
@@ -147,7 +147,8 @@ bool read_call(const std::vector<Word>& words, Call& call, std::string& message)
     call.args.assign(given, Arg{});
     for (size_t k = 0; k < given; ++k) {
         const Word& word = words[k + 1];
-        const std::string which = "argument " + std::to_string(k + 1) + " of '" + name + "'";
+        const std::string which =
+            "argument " + std::to_string(k + 1) + " of '" + call.routine->name + "'";
         const bool wants_string = params[k] == 's';
         if (word.quoted != wants_string) {
             message = which + (wants_string ? " must be a string in double quotes"
@@ -168,42 +169,60 @@ bool read_call(const std::vector<Word>& words, Call& call, std::string& message)
 
 }  // namespace
 
-bool read_script(std::istream& in, const std::string& name, std::vector<Call>& calls,
-                 std::ostream& errors) {
-    bool good = true;
+bool read_script(std::istream& in, const std::string& name,
+                 const std::function<void(const Call&)>& each, std::ostream& errors) {
+    int bad = 0;
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        std::vector<Word> words;
+    bool too_long = false;
+    std::vector<Word> words;
+    Call call{};
+    for (int number = 1; pc::read_line(in, line, too_long); ++number) {
+        words.clear();
         std::string message;
-        Call call{};
-        if (!split_line(line, words, message) ||
+        if (too_long) {
+            message = "line longer than " + std::to_string(pc::kMaxLineBytes) + " bytes";
+        }
+        if (!message.empty() || !split_line(line, words, message) ||
             (!words.empty() && !read_call(words, call, message))) {
-            errors << name << ':' << number << ": " << message << '\n';
-            good = false;
-        } else if (!words.empty()) {
-            calls.push_back(call);
+            if (++bad <= kMaxReported) {
+                errors << name << ':' << number << ": " << message << '\n';
+            }
+        } else if (!words.empty() && each) {
+            each(call);
         }
     }
-    return good;
+    if (bad > kMaxReported) {
+        errors << name << ": " << bad - kMaxReported << " more bad lines not shown\n";
+    }
+    return bad == 0;
 }
 
-std::string missing_glyphs(const std::vector<Call>& calls) {
-    std::set<std::string> runs;
-    for (const Call& call : calls) {
-        for (const Arg& arg : call.args) {
-            std::string run;
-            for (const char c : arg.text + '\0') {
-                if (static_cast<unsigned char>(c) > kLastGlyph) {
+void note_text(const Call& call, TextNotes& notes) {
+    constexpr size_t kRunBytes = 8;
+    for (const Arg& arg : call.args) {
+        const size_t nul = arg.text.find('\0');
+        if (nul != std::string::npos && nul + 1 < arg.text.size()) {
+            notes.ends_early = true;
+        }
+        std::string run;
+        for (const char c : arg.text.substr(0, nul) + '\0') {
+            if (static_cast<unsigned char>(c) > kLastGlyph) {
+                if (run.size() < kRunBytes) {
                     run += c;
-                } else if (!run.empty()) {
-                    runs.insert(run);
-                    run.clear();
                 }
+            } else if (!run.empty()) {
+                if (notes.missing.size() < kMaxNotedRuns) {
+                    notes.missing.insert(run);
+                }
+                run.clear();
             }
         }
     }
+}
+
+std::string missing_glyphs(const TextNotes& notes) {
     std::string names;
-    for (const std::string& run : runs) {
+    for (const std::string& run : notes.missing) {
         names += (names.empty() ? "" : " ") + pc::printable(run);
     }
     return names;

@@ -4,8 +4,11 @@
 // the routine table.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <istream>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,12 +20,21 @@ struct Call {
     std::vector<Arg> args;
 };
 
-// Reads and checks every line; false when any line is bad, each bad one reported to `errors`
-// as "NAME:LINE: message".
-bool read_script(std::istream& in, const std::string& name, std::vector<Call>& calls,
-                 std::ostream& errors);
+// Reads and checks every line as a stream, handing each good call to `each` (none: only
+// checking); false when any line is bad, each bad one reported to `errors` as
+// "NAME:LINE: message" (the first kMaxReported of them, then how many more).
+bool read_script(std::istream& in, const std::string& name,
+                 const std::function<void(const Call&)>& each, std::ostream& errors);
+constexpr int kMaxReported = 20;
 // The font's last code; strings may hold higher ones, which draw nothing.
 constexpr unsigned kLastGlyph = 126;
-// The runs of bytes in the calls' strings that the font has no glyph for, each once, as \xNN,
-// separated by blanks; empty when every character has its glyph.
-std::string missing_glyphs(const std::vector<Call>& calls);
+
+// What the strings of a script hold that draws nothing, gathered call by call.
+struct TextNotes {
+    std::set<std::string> missing;  // runs of bytes the font has no glyph for, a few kept
+    bool ends_early = false;        // a \x00 with text after it: the text ends there
+};
+constexpr size_t kMaxNotedRuns = 16;
+void note_text(const Call& call, TextNotes& notes);
+// The runs without glyphs as \xNN, separated by blanks; empty when every character has one.
+std::string missing_glyphs(const TextNotes& notes);

@@ -1,8 +1,9 @@
 // The page around the program (the game, or the showcase): it draws each presented picture
 // into the canvas at a whole-number scale with only the 4:3 stretch blending rows, queues the
 // player's pointer, buttons and keys for the program, and offers fullscreen, a screenshot, a
-// key press and the recording. window.zfdk lets tests and measurements read what the program
-// showed and did, and when.
+// key press, the screen keyboard and the recording. It says in words what the picture shows,
+// and plainly why when the program cannot start. window.zfdk lets tests and measurements read
+// what the program showed and did, and when.
 "use strict";
 (() => {
     const W = 320;
@@ -11,6 +12,8 @@
     const canvas = document.getElementById("screen");
     const textArea = document.getElementById("text");
     const terminal = document.getElementById("terminal");
+    const status = document.getElementById("status");
+    const $ = (id) => document.getElementById(id);
 
     // The picture as presented (cursor included).
     const picture = document.createElement("canvas");
@@ -22,18 +25,19 @@
     const context = canvas.getContext("2d");
     let graphics = false;
 
+    // Device pixels per picture column: a whole number where that fills at least three
+    // quarters of the room, else all the room (a small or upright phone), the canvas then at
+    // the next whole number and scaled down by the browser.
     function layout() {
         const ratio = window.devicePixelRatio || 1;
         const room = stage.getBoundingClientRect();
-        const scale = Math.max(1, Math.floor(Math.min((room.width * ratio) / W,
-                                                      (room.height * ratio) / (H * 1.2))));
+        const fit = Math.min((room.width * ratio) / W, (room.height * ratio) / (H * 1.2));
+        const size = Math.floor(fit) >= 0.75 * fit ? Math.floor(fit) : fit;
+        const scale = Math.max(1, Math.ceil(size));
         canvas.width = W * scale;
         canvas.height = H * scale;
-        // Smaller than one device pixel per picture pixel only where the screen is that small.
-        const fit = Math.min(1, (room.width * ratio) / canvas.width,
-                             (room.height * ratio) / (canvas.height * 1.2));
-        canvas.style.width = (canvas.width * fit) / ratio + "px";
-        canvas.style.height = (canvas.height * 1.2 * fit) / ratio + "px";
+        canvas.style.width = (W * size) / ratio + "px";
+        canvas.style.height = (H * 1.2 * size) / ratio + "px";
         draw();
     }
 
@@ -102,6 +106,9 @@
             canvas.hidden = true;
             terminal.textContent = credits;
             textArea.hidden = false;
+            document.body.classList.add("finished");
+            tell(credits.trim() ? "The program has ended; its last words are below." :
+                                  "The program has ended.");
         },
     };
 
@@ -127,19 +134,37 @@
         }
         e.preventDefault();
     }
+    // A press on the picture keeps the pointer for the picture until the release, so aiming
+    // may leave it; presses elsewhere (the buttons after the program) stay theirs. While the
+    // program waits for a key, a press on the picture is that key as well: the picture asks
+    // for one, and with a mouse or a finger in hand the picture is what a player presses.
     stage.addEventListener("pointerdown", (e) => {
-        stage.setPointerCapture(e.pointerId);
+        if (e.target !== canvas) {
+            return;
+        }
+        const waiting = wake !== null && queue.length === 0;
+        canvas.setPointerCapture(e.pointerId);
+        canvas.focus({preventScroll: true});
         pointer(e, true);
+        if (waiting && e.isPrimary && e.button === 0 && graphics && !finished) {
+            pressSpace();
+        }
     });
     stage.addEventListener("pointermove", (e) => pointer(e, e.pointerType !== "touch" || buttons !== 0));
     stage.addEventListener("pointerup", (e) => pointer(e, false));
     stage.addEventListener("pointercancel", (e) => pointer(e, false));
     stage.addEventListener("contextmenu", (e) => e.preventDefault());
 
-    // Keys by their physical names and the text they type; the browser keeps its own F5,
-    // F11 and F12 and shortcuts with the system key.
-    document.addEventListener("keydown", (e) => {
-        if (finished || e.metaKey || ["F5", "F11", "F12"].includes(e.code)) {
+    // Keys go to the program while the picture has focus (it takes it at the start and on a
+    // press), by their physical names and the text they type; Tab too, as the program's 9.
+    // The browser keeps its own F5, F11 and F12, shortcuts with the system key, and zoom and
+    // find (Ctrl with + - 0 F). Clicking the bar, or the program's end, lets Tab reach the
+    // buttons.
+    const browserKeys = ["Equal", "Minus", "Digit0", "NumpadAdd", "NumpadSubtract", "Numpad0",
+                         "KeyF"];
+    canvas.addEventListener("keydown", (e) => {
+        if (finished || e.metaKey || ["F5", "F11", "F12"].includes(e.code) ||
+            (e.ctrlKey && !e.altKey && browserKeys.includes(e.code))) {
             return;
         }
         const single = [...e.key].length === 1;
@@ -193,46 +218,144 @@
 
     const program = {zfdkHost: host, print: (line) => out.push(line + "\n"),
                      printErr: (line) => console.warn(line)};
-    document.getElementById("fullscreen").addEventListener("click", () => {
+    $("fullscreen").addEventListener("click", () => {
         if (document.fullscreenElement) {
             document.exitFullscreen();
         } else {
             document.documentElement.requestFullscreen();
         }
     });
-    document.getElementById("screenshot").addEventListener("click", () => {
+    $("screenshot").addEventListener("click", () => {
         picture.toBlob((blob) => download(blob, document.body.dataset.program + "-screenshot.png"),
                        "image/png");
     });
-    document.getElementById("key").addEventListener("click", (e) => {
-        e.currentTarget.blur();  // a later Space goes to the program, not to this button again
+    function pressSpace() {
         if (!finished) {
             push({type: "key", code: "Space", text: " ", mods: 0});
         }
+    }
+    $("bar").addEventListener("pointerdown", (e) => {
+        if (e.target === e.currentTarget) {
+            e.currentTarget.focus();
+        }
     });
-    document.getElementById("recording").addEventListener("click", () => {
+    $("key").addEventListener("click", () => {
+        pressSpace();
+        canvas.focus({preventScroll: true});  // later keys go to the program
+    });
+
+    // The screen keyboard of a touch screen, through a field of its own: what it types goes
+    // to the program character by character, Enter, Backspace and Escape as those keys.
+    const typing = $("typing");
+    if (typing) {
+        $("keyboard").addEventListener("click", () => typing.focus());
+        const named = {Enter: "Enter", Backspace: "Backspace", Escape: "Escape", Tab: "Tab"};
+        typing.addEventListener("keydown", (e) => {
+            const code = named[e.key];
+            if (code && !finished) {
+                push({type: "key", code, text: "", mods: 0});
+                e.preventDefault();
+            }
+        });
+        typing.addEventListener("input", () => {
+            for (const c of finished ? "" : typing.value) {
+                push({type: "key", code: "", text: c, mods: 0});
+            }
+            typing.value = "";
+        });
+    }
+    $("recording").addEventListener("click", () => {
         download(new Blob([window.zfdk.recording()], {type: "text/plain"}),
                  document.body.dataset.program + "-session.input");
     });
-    document.getElementById("again").addEventListener("click", () => location.reload());
+    $("again").addEventListener("click", () => location.reload());
+
+    // What the picture shows, in words, for the picture's label and a polite live region: the
+    // title until the first key, then the score while pictures come, the result's three
+    // numbers when it waits for a key again (the title is the game's first picture); the
+    // showcase's screens in general.
+    const game = document.body.dataset.program === "zfdk";
+    let started = false;  // the runtime is up and the program's main has begun
+    let said = "";
+    function tell(text) {
+        if (text !== said) {
+            said = text;
+            status.textContent = text;
+            canvas.setAttribute("aria-label", text);
+        }
+    }
+    function describe() {
+        if (finished || !started) {
+            return;
+        }
+        status.className = "quiet";
+        if (!game || !program._zfdk_counters) {
+            tell("A screen of the library's showcase: any key moves on, Escape leaves.");
+            return;
+        }
+        const [score, hit, launched] =
+            new Int32Array(program.HEAPU8.buffer, program._zfdk_counters(), 3);
+        const waiting = wake !== null;
+        if (waiting && program._zfdk_pictures() <= 1) {
+            tell("Title: Zap Flim Dorrbax Kuvane. Press a key, the Key button or the picture to start.");
+        } else if (!waiting) {
+            tell(`Playing, score ${score}.`);
+        } else {
+            tell(`Result: score ${score}, ${hit} figures hit of ${launched} launched. ` +
+                 "Press a key for the credits.");
+        }
+    }
+    setInterval(describe, 500);
+
+    // The program cannot start: the browser refuses the wasm of a page opened from disk, or
+    // lacks WebAssembly. Say so, and what to do.
+    function failed(reason) {
+        if (started || finished) {
+            return;
+        }
+        status.className = "";
+        status.setAttribute("role", "alert");
+        tell(location.protocol === "file:"
+            ? "A browser will not start the game from a page opened from disk beside its files. " +
+              "Open zfdk.html instead (one file that works from disk: the Download link of the " +
+              "served page), or serve this folder, for example with " +
+              "python3 -m http.server --directory FOLDER 8000, and open http://127.0.0.1:8000/."
+            : `The program could not start (${reason}). It needs a browser with WebAssembly; ` +
+              "reloading the page may help.");
+    }
 
     window.zfdk = {
-        recording: () => (program._zfdk_recording ? program.UTF8ToString(program._zfdk_recording())
-                                                  : ""),
+        recording: () => (started ? program.UTF8ToString(program._zfdk_recording()) : ""),
         picture: () => {
-            if (!program._zfdk_picture) {
+            if (!started) {
                 return null;  // the program has not started yet
             }
             const at = program._zfdk_picture();
             return {indices: program.HEAPU8.slice(at, at + W * H),
                     palette: program.HEAPU8.slice(at + W * H, at + W * H + 768)};
         },
-        pictures: () => (program._zfdk_pictures ? program._zfdk_pictures() : 0),
+        pictures: () => (started ? program._zfdk_pictures() : 0),
+        status: () => said,
         credits: () => credits,
         presentedAt: () => presentedAt.slice(),
     };
 
-    createZfdk(program);  // first: the module loads while the page lays itself out
-    window.addEventListener("resize", layout);
+    program.onAbort = (what) => failed(what);
+    if (typeof createZfdk === "function") {
+        // first: the module loads while the page lays itself out
+        createZfdk(program).then(() => {
+            started = true;
+            describe();
+        }, (e) => failed(e && e.message));
+    } else {
+        failed("its script did not load");
+    }
+    new ResizeObserver(layout).observe(stage);
     layout();
+    canvas.focus({preventScroll: true});
+    if (location.protocol === "file:") {
+        $("download")?.remove();  // this copy is already on disk
+    } else if ("serviceWorker" in navigator) {
+        navigator.serviceWorker.register("sw.js").catch(() => {});
+    }
 })();
