@@ -3,6 +3,7 @@
 // that goes away ends the program in order instead of killing it.
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -51,11 +52,38 @@ bool window_manager_runs_for(SDL_Window* window) {
 #endif
 }
 
+double axis_of(SDL_GameController* pad, SDL_GameControllerAxis axis) {
+    return std::clamp(SDL_GameControllerGetAxis(pad, axis) / 32767.0, -1.0, 1.0);
+}
+
+PadState pad_state(SDL_GameController* pad) {
+    const auto held = [pad](SDL_GameControllerButton b) {
+        return SDL_GameControllerGetButton(pad, b) != 0;
+    };
+    PadState s;
+    s.left_x = axis_of(pad, SDL_CONTROLLER_AXIS_LEFTX);
+    s.left_y = axis_of(pad, SDL_CONTROLLER_AXIS_LEFTY);
+    s.right_trigger = axis_of(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
+    s.up = held(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    s.down = held(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    s.left = held(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    s.right = held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    s.south = held(SDL_CONTROLLER_BUTTON_A);
+    s.east = held(SDL_CONTROLLER_BUTTON_B);
+    s.west = held(SDL_CONTROLLER_BUTTON_X);
+    s.north = held(SDL_CONTROLLER_BUTTON_Y);
+    s.start = held(SDL_CONTROLLER_BUTTON_START);
+    return s;
+}
+
 class SdlWindow final : public WindowSystem {
 public:
     SdlWindow(const WindowOptions& options, WindowCore& core) : options_(options), core_(core) {}
     ~SdlWindow() override {
         if (!lost_) {  // a lost display has nothing left to close
+            if (pad_ != nullptr) {
+                SDL_GameControllerClose(pad_);
+            }
             close_screen(screen_);
             SDL_Quit();
         }
@@ -87,6 +115,9 @@ public:
         if (display_lost()) {
             lost_ = true;
             return;
+        }
+        if (pad_ != nullptr) {
+            core_.on_pad(pad_state(pad_));
         }
         if (core_.shown() && !frame_known_) {
             // The window manager's frame is known only some time after the window is shown
@@ -192,8 +223,25 @@ private:
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
+                // A finger's tap may be shorter than a frame: it is held until read.
                 if (const uint16_t bit = button_bit(e.button.button); bit != 0) {
-                    core_.on_button(bit, e.type == SDL_MOUSEBUTTONDOWN);
+                    core_.on_button(bit, e.type == SDL_MOUSEBUTTONDOWN,
+                                    e.button.which == SDL_TOUCH_MOUSEID);
+                }
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                if (pad_ == nullptr) {
+                    pad_ = SDL_GameControllerOpen(e.cdevice.which);
+                }
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (pad_ != nullptr &&
+                    SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_)) ==
+                        e.cdevice.which) {
+                    SDL_GameControllerClose(pad_);
+                    pad_ = nullptr;
+                    core_.on_pad(PadState{});  // whatever it held lets go
+                    open_any_pad();
                 }
                 break;
             default:
@@ -201,9 +249,19 @@ private:
         }
     }
 
+    // The first pad of those still there, if any.
+    void open_any_pad() {
+        for (int i = 0; i < SDL_NumJoysticks() && pad_ == nullptr; ++i) {
+            if (SDL_IsGameController(i)) {
+                pad_ = SDL_GameControllerOpen(i);
+            }
+        }
+    }
+
     WindowOptions options_;
     WindowCore& core_;
     Screen screen_;
+    SDL_GameController* pad_ = nullptr;  // the pad that moves the pointer, one at a time
     bool lost_ = false;         // the display went away
     bool was_shown_ = false;    // shown at least once
     bool frame_known_ = false;  // the window manager's frame is known (or never will be)
@@ -254,6 +312,9 @@ std::unique_ptr<WindowSystem> open_window_system(const WindowOptions& options, W
         return nullptr;
     }
     std::fputs(hold.release().c_str(), stderr);  // what a working start printed stays
+    // Pads are a bonus: without them (no joystick support here) the mouse and keys remain.
+    // Those already plugged in arrive as added devices, like those plugged in later.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     // With no window system SDL falls back to drivers that show nothing; only a person who
     // asked for one by SDL_VIDEODRIVER gets it.
     const std::string driver = SDL_GetCurrentVideoDriver();

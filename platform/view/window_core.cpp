@@ -3,6 +3,7 @@
 // taken yet; a delay and a key wait are the same for every system.
 #include "platform/view/window_core.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -27,7 +28,17 @@ KeyRole key_role(Key key, KeyMods mods) {
     return KeyRole::Program;
 }
 
-WindowCore::WindowCore(const WindowOptions& options) : options_(options) {}
+namespace {
+
+// After the pad last moved the pointer, the system's pointer motion is its warps' echo.
+constexpr auto kPadEcho = std::chrono::milliseconds(250);
+// A longer gap between two steps (a stall) moves the pointer no further than this.
+constexpr double kLongestPadStep = 0.1;
+
+}  // namespace
+
+WindowCore::WindowCore(const WindowOptions& options, PaceNow now)
+    : options_(options), now_(now), pacing_(std::move(now)) {}
 
 WindowCore::~WindowCore() = default;
 
@@ -50,13 +61,20 @@ void WindowCore::on_pointer(double x, double y) {
             return;  // the warp's own motion
         }
     }
+    if (pad_has_pointer()) {
+        return;  // the pad's warps coming back
+    }
+    queue_pointer(pointer_fraction(x, ppp, r.x, r.w), pointer_fraction(y, ppp, r.y, r.h));
+}
+
+void WindowCore::queue_pointer(double fx, double fy) {
     if (!options_.live_input) {
         return;
     }
     Queued q;
     q.pointer = true;
-    q.fx = pointer_fraction(x, ppp, r.x, r.w);
-    q.fy = pointer_fraction(y, ppp, r.y, r.h);
+    q.fx = fx;
+    q.fy = fy;
     // Only the last of a run of moves matters: the driver keeps one position.
     if (!input_.empty() && input_.back().pointer) {
         input_.back() = q;
@@ -65,12 +83,94 @@ void WindowCore::on_pointer(double x, double y) {
     }
 }
 
-void WindowCore::on_button(uint16_t bit, bool down) {
+void WindowCore::on_button(uint16_t bit, bool down, bool held_until_read) {
     buttons_ = down ? (buttons_ | bit) : (buttons_ & ~bit);
     InputEvent e;
     e.kind = InputEvent::Kind::Buttons;
     e.x = static_cast<int16_t>(buttons_);
     queue(std::move(e));
+    if (down && held_until_read && options_.live_input) {
+        input_.back().held_press = true;
+    }
+}
+
+void WindowCore::on_pad(const PadState& pad) {
+    if (!options_.live_input) {
+        return;
+    }
+    const PadIntent intent = pad_intent(pad, pad_.left_button);
+    if (intent.left_button != pad_.left_button) {
+        on_button(1, intent.left_button, true);
+    }
+    // Each key button that goes down presses a space, as the page's Key button does.
+    for (unsigned pressed = intent.keys & ~pad_.keys; pressed != 0; pressed &= pressed - 1) {
+        on_text(" ");
+    }
+    if (intent.moving() && !pad_.moving()) {
+        pad_origin(false);
+        pad_step_at_ = now_();
+    }
+    pad_ = intent;
+}
+
+// The pad moves the pointer on from where it is: the last place queued, else (or when the
+// program has just placed it) the driver's.
+void WindowCore::pad_origin(bool placed) {
+    const auto last = std::find_if(input_.rbegin(), input_.rend(),
+                                   [](const Queued& q) { return q.pointer; });
+    if (last != input_.rend() && !placed) {
+        pad_fx_ = last->fx;
+        pad_fy_ = last->fy;
+    } else {
+        const MouseDriver& d = machine().mouse;
+        const auto fraction = [](int at, int lo, int hi) {
+            return hi > lo ? (at - lo + 0.5) / (hi - lo) : 0.5;
+        };
+        pad_fx_ = fraction(d.x, d.min_x, d.max_x);
+        pad_fy_ = fraction(d.y, d.min_y, d.max_y);
+    }
+    pad_point_x_ = -1;
+    pad_point_y_ = -1;
+}
+
+bool WindowCore::pad_has_pointer() const {
+    return pad_.moving() || now_() - pad_moved_at_ < kPadEcho;
+}
+
+// Moves the pad's pointer over the real time since the last step, and the system's pointer
+// with it (that move is the pad's, already queued, and is not taken in again).
+void WindowCore::step_pad() {
+    const PaceClock::time_point now = now_();
+    const double seconds =
+        std::min(std::chrono::duration<double>(now - pad_step_at_).count(), kLongestPadStep);
+    pad_step_at_ = now;
+    const PadMotion::Step step = pad_motion_.step(pad_, seconds);
+    const ViewRect r = system_->picture_rect();
+    const double ppp = system_->pixels_per_point();
+    if (!pad_.moving() || r.w <= 0 || r.h <= 0 || ppp <= 0.0) {
+        return;
+    }
+    pad_moved_at_ = now;
+    pad_fx_ = std::clamp(pad_fx_ + step.x, 0.0, 1.0);
+    pad_fy_ = std::clamp(pad_fy_ + step.y * r.w / r.h, 0.0, 1.0);
+    // The point under that place, one whose centre lies on the picture.
+    const auto point = [ppp](double fraction, int origin, int extent) {
+        const int first = static_cast<int>(std::ceil(origin / ppp - 0.5));
+        const int last = static_cast<int>(std::ceil((origin + extent) / ppp - 0.5)) - 1;
+        const int at = static_cast<int>(std::floor((origin + fraction * extent) / ppp));
+        return std::clamp(at, first, std::max(first, last));
+    };
+    const int x = point(pad_fx_, r.x, r.w);
+    const int y = point(pad_fy_, r.y, r.h);
+    if (x == pad_point_x_ && y == pad_point_y_) {
+        return;
+    }
+    pad_point_x_ = x;
+    pad_point_y_ = y;
+    queue_pointer(pointer_fraction(x, ppp, r.x, r.w), pointer_fraction(y, ppp, r.y, r.h));
+    if (shown_window_) {
+        system_->warp_pointer(x, y);
+    }
 }
 
 bool WindowCore::on_key(Key key, KeyMods mods, bool repeat) {
@@ -176,16 +276,36 @@ void WindowCore::queue(InputEvent event) {
     input_.push_back(std::move(q));
 }
 
+// A change of the buttons waits while a press held until read has not been read yet.
+bool WindowCore::waits_for_read(const Queued& q) const {
+    return awaiting_read_ && !q.pointer && q.event.kind == InputEvent::Kind::Buttons &&
+           machine().mouse.status_reads == read_mark_;
+}
+
+bool WindowCore::anything_to_take_in() const {
+    return std::any_of(input_.begin(), input_.end(),
+                       [this](const Queued& q) { return !waits_for_read(q); });
+}
+
 void WindowCore::take_in_pending() {
     pump(0);
-    for (const Queued& q : input_) {
+    std::deque<Queued> kept;
+    for (Queued& q : input_) {
+        if (waits_for_read(q)) {
+            kept.push_back(std::move(q));  // and the buttons' later changes, in order
+            continue;
+        }
         if (q.pointer) {
             take_in_pointer(q.fx, q.fy);
         } else {
             take_in(q.event);
         }
+        if (q.held_press) {
+            awaiting_read_ = true;
+            read_mark_ = machine().mouse.status_reads;
+        }
     }
-    input_.clear();
+    input_ = std::move(kept);
 }
 
 void WindowCore::present(const Machine& m) {
@@ -226,7 +346,7 @@ uint32_t WindowCore::wait_for_input() {
     const PaceClock::time_point start = PaceClock::now();
     PaceClock::duration held{};
     pump(0);
-    while ((input_.empty() || holding()) && !quit_requested()) {
+    while ((!anything_to_take_in() || holding()) && !quit_requested()) {
         if (holding()) {
             held += hold();
             continue;
@@ -297,6 +417,7 @@ void WindowCore::pump(int timeout_ms) {
     }
     system_->pump(timeout_ms);
     swallow_text_ = false;
+    step_pad();
     if (lost() != nullptr) {
         request_quit();  // the program runs to its end in order, with no more calls to it
     }
@@ -324,6 +445,9 @@ void WindowCore::warp() {
     };
     const int x = first(d.x - d.min_x, span_x, r.x, r.w);
     const int y = first(d.y - d.min_y, span_y, r.y, r.h);
+    if (pad_.moving()) {
+        pad_origin(true);  // the pad goes on from the program's place
+    }
     if (system_->warp_pointer(x, y)) {
         warp_x_ = x;
         warp_y_ = y;

@@ -19,6 +19,7 @@
 #include "platform/screen_size.h"
 #include "platform/view/changed_rows.h"
 #include "platform/view/frame_pacing.h"
+#include "platform/view/gamepad.h"
 #include "platform/view/shown_picture.h"
 #include "platform/view/view_geometry.h"
 #include "platform/view/window_host.h"
@@ -88,7 +89,8 @@ KeyRole key_role(Key key, KeyMods mods);
 
 class WindowCore final : public Host {
 public:
-    explicit WindowCore(const WindowOptions& options);
+    // `now` tells the real time (a test's own clock, or the steady clock).
+    explicit WindowCore(const WindowOptions& options, PaceNow now = PaceClock::now);
     WindowCore(const WindowCore&) = delete;
     WindowCore& operator=(const WindowCore&) = delete;
     ~WindowCore() override;
@@ -99,8 +101,15 @@ public:
     // --- The system's events --------------------------------------------------------------
     // The pointer moved to point (x, y) of the window.
     void on_pointer(double x, double y);
-    // A mouse button (bit 1 left, 2 right, 4 middle) went down or up.
-    void on_button(uint16_t bit, bool down);
+    // A mouse button (bit 1 left, 2 right, 4 middle) went down or up. A press `held_until_read`
+    // (a finger's, a pen's or a pad's tap, which may be shorter than a frame) reaches the
+    // program even when released at once: the release, and the buttons' changes after it, wait
+    // until the program has read the buttons once with the press taken in.
+    void on_button(uint16_t bit, bool down, bool held_until_read = false);
+    // A gamepad's state now (a released one when it went away); the system reports it at
+    // least at every pump while a pad is there. The core moves the pointer while the stick or
+    // the d-pad is held, over the real time between pumps.
+    void on_pad(const PadState& pad);
     // A key went down; false when it is the system's own (nothing done here).
     bool on_key(Key key, KeyMods mods, bool repeat);
     // Text typed, as UTF-8.
@@ -137,6 +146,7 @@ private:
     // A pointer place (fractions of the picture) or a finished event, waiting for the machine.
     struct Queued {
         bool pointer = false;
+        bool held_press = false;  // a press kept until the program reads the buttons
         double fx = 0.0;
         double fy = 0.0;
         InputEvent event;
@@ -144,6 +154,12 @@ private:
 
     void pump(int timeout_ms);
     void queue(InputEvent event);
+    void queue_pointer(double fx, double fy);
+    bool waits_for_read(const Queued& q) const;
+    bool anything_to_take_in() const;
+    void pad_origin(bool placed);
+    void step_pad();
+    bool pad_has_pointer() const;
     bool holding() const {
         return paused_ || hidden_;
     }
@@ -168,7 +184,22 @@ private:
     int warp_x_ = 0;
     int warp_y_ = 0;
     PaceClock::time_point warped_at_{};
+    PaceNow now_;
     FramePacing pacing_;
+    // A press held until read was taken in while the buttons had been read this often: the
+    // buttons' changes after it wait until the count moves on.
+    bool awaiting_read_ = false;
+    uint64_t read_mark_ = 0;
+    // The pad: what it asks for, the pointer it moves (fractions of the picture, kept finer
+    // than a point) and when it last moved it.
+    PadIntent pad_;
+    PadMotion pad_motion_;
+    double pad_fx_ = 0.0;
+    double pad_fy_ = 0.0;
+    int pad_point_x_ = -1;
+    int pad_point_y_ = -1;
+    PaceClock::time_point pad_step_at_{};
+    PaceClock::time_point pad_moved_at_{};
     bool redraw_pending_ = false;  // exposed, resized or toggled since the last draw
     std::deque<Queued> input_;     // the player's input, waiting to be taken in
     uint16_t buttons_ = 0;         // the buttons held, as the driver reports them

@@ -38,8 +38,10 @@ EM_JS(void, js_ended, (int status), {
 
 // The next queued input: 0 none, 1 pointer (place[0..4]: x and y in CSS pixels over the
 // canvas, device pixels per CSS pixel, the canvas's width and height in device pixels),
-// 2 buttons (bits[0]), 3 key (code and text as UTF-8, modifier bits in bits[0]), 4 the page
-// was hidden (bits[0] 1) or shown again (0).
+// 2 buttons (bits[0]: the buttons held, and 8 when a finger or a pen holds them), 3 key (code
+// and text as UTF-8, modifier bits in bits[0]), 4 the page was hidden (bits[0] 1) or shown again
+// (0), 5 a gamepad's state (place[0..2]: the left stick's x and y, the right trigger; the
+// buttons in bits[0], as pad_state below reads them).
 EM_JS(int, js_next_input, (double* place, int* bits, char* code, char* text, int size), {
     const e = Module.zfdkHost.nextInput();
     if (!e) return 0;
@@ -53,8 +55,16 @@ EM_JS(int, js_next_input, (double* place, int* bits, char* code, char* text, int
         return 1;
     }
     if (e.type === "buttons") {
-        HEAP32[bits >> 2] = e.buttons;
+        HEAP32[bits >> 2] = e.buttons | (e.held ? 8 : 0);
         return 2;
+    }
+    if (e.type === "pad") {
+        const at = place >> 3;
+        HEAPF64[at] = e.x;
+        HEAPF64[at + 1] = e.y;
+        HEAPF64[at + 2] = e.trigger;
+        HEAP32[bits >> 2] = e.bits;
+        return 5;
     }
     if (e.type === "hidden") {
         HEAP32[bits >> 2] = e.hidden ? 1 : 0;
@@ -75,6 +85,24 @@ constexpr int kShift = 1;
 constexpr int kCtrl = 2;
 constexpr int kAlt = 4;
 constexpr int kNumLock = 8;
+constexpr int kHeldUntilRead = 8;  // with the buttons
+
+pc::PadState pad_state(const double* place, int bits) {
+    pc::PadState s;
+    s.left_x = place[0];
+    s.left_y = place[1];
+    s.right_trigger = place[2];
+    s.up = (bits & 1) != 0;
+    s.down = (bits & 2) != 0;
+    s.left = (bits & 4) != 0;
+    s.right = (bits & 8) != 0;
+    s.south = (bits & 16) != 0;
+    s.east = (bits & 32) != 0;
+    s.west = (bits & 64) != 0;
+    s.north = (bits & 128) != 0;
+    s.start = (bits & 256) != 0;
+    return s;
+}
 
 }  // namespace
 
@@ -121,7 +149,10 @@ public:
                     core_.on_pointer(place[0], place[1]);
                     break;
                 case 2:
-                    buttons(static_cast<uint16_t>(bits & 7));
+                    buttons(static_cast<uint16_t>(bits & 7), (bits & kHeldUntilRead) != 0);
+                    break;
+                case 5:
+                    core_.on_pad(pad_state(place, bits));
                     break;
                 case 4:
                     core_.on_hidden(bits != 0);
@@ -185,11 +216,12 @@ public:
     }
 
 private:
-    // The page reports all buttons held; the core hears each change.
-    void buttons(uint16_t now) {
+    // The page reports all buttons held; the core hears each change. A finger's or a pen's
+    // tap may be shorter than a frame: it is held until read.
+    void buttons(uint16_t now, bool held_until_read) {
         for (const uint16_t bit : {uint16_t{1}, uint16_t{2}, uint16_t{4}}) {
             if ((now & bit) != (core_.buttons() & bit)) {
-                core_.on_button(bit, (now & bit) != 0);
+                core_.on_button(bit, (now & bit) != 0, held_until_read);
             }
         }
     }

@@ -17,6 +17,7 @@
 #include "platform/view/software_scaler.h"
 #include "platform/view/window_core.h"
 #include "platform/win32/key_map.h"
+#include "platform/win32/xinput_pad.h"
 
 namespace pc {
 namespace {
@@ -146,6 +147,14 @@ public:
             }
             ::TranslateMessage(&msg);
             ::DispatchMessageA(&msg);
+        }
+        PadState pad;
+        if (pad_.read(pad)) {
+            core_.on_pad(pad);
+            pad_there_ = true;
+        } else if (pad_there_) {
+            core_.on_pad(PadState{});  // unplugged: whatever it held lets go
+            pad_there_ = false;
         }
     }
 
@@ -388,8 +397,14 @@ private:
         } else if (msg == WM_MBUTTONDOWN || msg == WM_MBUTTONUP) {
             bit = 4;
         }
-        core_.on_button(bit, msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN ||
-                                 msg == WM_MBUTTONDOWN);
+        // A pen's or a finger's tap (the mouse messages Windows makes of them carry this
+        // signature) may be shorter than a frame: it is held until read.
+        constexpr LPARAM kPenOrTouchMask = static_cast<LPARAM>(0xFFFFFF00);
+        constexpr LPARAM kPenOrTouch = static_cast<LPARAM>(0xFF515700);
+        const bool tap = (::GetMessageExtraInfo() & kPenOrTouchMask) == kPenOrTouch;
+        core_.on_button(bit,
+                        msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN,
+                        tap);
         // A button held keeps the pointer reported when it leaves the window.
         if (core_.buttons() != 0) {
             ::SetCapture(window_);
@@ -447,6 +462,8 @@ private:
 
     WindowOptions options_;
     WindowCore& core_;
+    XInputPad pad_;
+    bool pad_there_ = false;  // a pad was read at the last pump
     HWND window_ = nullptr;
     HICON icon_ = nullptr;
     bool fullscreen_ = false;

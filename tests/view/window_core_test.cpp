@@ -1,10 +1,14 @@
 // The window core over a window system that only records what it is asked: what reaches the
-// machine of the player's input, the reserved keys, the pointer's rule, the Pause key and the
-// scale that gives way.
+// machine of the player's input, the reserved keys, the pointer's rule, the Pause key, the
+// scale that gives way, taps held until read and the gamepad.
 #include "platform/view/window_core.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/machine/machine.h"
@@ -18,8 +22,18 @@ struct FakeSystem final : pc::WindowSystem {
     int screenshots = 0;
     pc::ViewRect resized{};
     pc::ViewRect inside{0, 0, 1024, 768};
+    std::vector<std::pair<int, int>> warps;
+    std::function<void()> on_pump;  // the events of a pump
 
-    void pump(int) override {}
+    void pump(int) override {
+        if (on_pump) {
+            on_pump();
+        }
+    }
+    bool warp_pointer(int x, int y) override {
+        warps.emplace_back(x, y);
+        return true;
+    }
     void wait_until(pc::PaceClock::time_point) override {}
     void show(bool) override {}
     void draw(const uint32_t*, const pc::PictureChanges*) override {}
@@ -45,10 +59,11 @@ struct FakeSystem final : pc::WindowSystem {
 };
 
 struct Core {
+    pc::PaceClock::time_point now = pc::PaceClock::time_point{} + std::chrono::hours(1);
     pc::WindowCore core;
     FakeSystem* system;
 
-    explicit Core(pc::WindowOptions options = {}) : core(options) {
+    explicit Core(pc::WindowOptions options = {}) : core(options, [this] { return now; }) {
         pc::reset_machine();
         auto s = std::make_unique<FakeSystem>();
         system = s.get();
@@ -66,7 +81,37 @@ struct Core {
         pc::set_recorder(nullptr);
         return events;
     }
+    // The program reads the buttons (INT 33h service 3).
+    static void read_buttons() {
+        pc::MouseRegs status;
+        status.ax = 3;
+        pc::int33(status);
+    }
+    // `ms` of real time pass, and the machine takes in what came.
+    std::vector<pc::InputEvent> after(int ms) {
+        now += std::chrono::milliseconds(ms);
+        return taken();
+    }
 };
+
+// Each event as a short word: m X Y, b BITS, k CODE.
+std::vector<std::string> words(const std::vector<pc::InputEvent>& events) {
+    std::vector<std::string> out;
+    for (const pc::InputEvent& e : events) {
+        switch (e.kind) {
+            case pc::InputEvent::Kind::Mouse:
+                out.push_back("m " + std::to_string(e.x) + " " + std::to_string(e.y));
+                break;
+            case pc::InputEvent::Kind::Buttons:
+                out.push_back("b " + std::to_string(e.x));
+                break;
+            case pc::InputEvent::Kind::Key:
+                out.push_back("k " + std::to_string(e.codes.at(0)));
+                break;
+        }
+    }
+    return out;
+}
 
 TEST(WindowCore, QueuesInputUntilTakenAndKeepsTheLastOfARunOfMoves) {
     Core c;
@@ -159,6 +204,150 @@ TEST(WindowCore, ScaleGivesWayWhereItDoesNotFitAndSaysSoOnce) {
     EXPECT_EQ(said, "prog: --scale 7 does not fit the screen (1024 x 768 usable): scale 3\n");
     EXPECT_EQ(c.system->resized.w, 960);
     EXPECT_EQ(c.system->resized.h, 720);
+}
+
+}  // namespace
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+// A press held until read reaches the program even when released before the next frame; the
+// release and the buttons' later changes wait for one read of the buttons; a mouse's click
+// stays as the driver had it; pointer moves and keys do not wait.
+TEST(WindowCore, ATapHeldUntilTheProgramReadsTheButtons) {
+    Core c;
+    c.core.on_button(1, true, true);  // a finger's tap, shorter than a frame
+    c.core.on_button(1, false, true);
+    c.core.on_key(pc::Key::Escape, {}, false);
+    c.core.on_pointer(40, 0);
+    EXPECT_EQ(words(c.taken()), (Words{"b 1", "k 27", "m 0 0"}));
+    EXPECT_EQ(words(c.taken()), Words{}) << "not read yet";
+    Core::read_buttons();
+    EXPECT_EQ(words(c.taken()), Words{"b 0"});
+
+    c.core.on_button(1, true);  // a mouse's click, as short
+    c.core.on_button(1, false);
+    EXPECT_EQ(words(c.taken()), (Words{"b 1", "b 0"}));
+
+    // Two taps in one frame are two presses the program sees, one read apart; a mouse button
+    // after them waits its turn.
+    c.core.on_button(1, true, true);
+    c.core.on_button(1, false, true);
+    c.core.on_button(1, true, true);
+    c.core.on_button(1, false, true);
+    c.core.on_button(2, true);
+    EXPECT_EQ(words(c.taken()), Words{"b 1"});
+    Core::read_buttons();
+    EXPECT_EQ(words(c.taken()), (Words{"b 0", "b 1"}));
+    Core::read_buttons();
+    EXPECT_EQ(words(c.taken()), (Words{"b 0", "b 2"}));
+    c.core.on_button(2, false);
+    EXPECT_EQ(words(c.taken()), Words{"b 0"});
+
+    // A read before the press was taken in does not count for it.
+    Core::read_buttons();
+    c.core.on_button(1, true, true);
+    c.core.on_button(1, false, true);
+    EXPECT_EQ(words(c.taken()), Words{"b 1"});
+    EXPECT_EQ(words(c.taken()), Words{});
+}
+
+// A key wait is not woken by a release that waits for a read: it would spin, taking in
+// nothing, until the program read the buttons (a program waiting for a key does not).
+TEST(WindowCore, AKeyWaitSleepsThroughAReleaseWaitingForARead) {
+    Core c;
+    c.core.on_button(1, true, true);
+    c.core.on_button(1, false, true);
+    EXPECT_EQ(words(c.taken()), Words{"b 1"});
+    int pumps = 0;
+    c.system->on_pump = [&] {
+        if (++pumps == 3) {
+            c.core.on_key(pc::Key::Enter, {}, false);
+        }
+    };
+    c.core.wait_for_input();
+    EXPECT_EQ(pumps, 3);
+    EXPECT_EQ(words(c.taken()), Words{"k 13"});
+}
+
+pc::PadState pad_stick(double x, double y) {
+    pc::PadState p;
+    p.left_x = x;
+    p.left_y = y;
+    return p;
+}
+
+// The pad moves the pointer over real time and the window's pointer with it; what reaches the
+// machine is pointer places, the left button and a space.
+TEST(WindowCore, APadMovesThePointerWithTheWindowsPointerAndPressesButtonsAndKeys) {
+    Core c;
+    pc::machine().mode = pc::kGraphicsMode;
+    c.core.mode_changed(pc::machine());
+    c.system->warps.clear();
+    c.core.on_pad(pad_stick(1.0, 0.0));
+    std::vector<pc::InputEvent> moves;
+    for (int step = 0; step < 10; ++step) {  // half a second
+        for (const pc::InputEvent& e : c.after(50)) {
+            moves.push_back(e);
+        }
+    }
+    ASSERT_EQ(moves.size(), 10u);
+    // From the driver's 320 of 0 ... 639, 0.36 picture widths in the ramp's half second.
+    EXPECT_NEAR(moves.back().x, 320 + 0.36 * 639, 2);
+    for (size_t i = 0; i < moves.size(); ++i) {
+        EXPECT_EQ(moves[i].kind, pc::InputEvent::Kind::Mouse);
+        EXPECT_EQ(moves[i].y, 100);
+        EXPECT_GT(moves[i].x, i == 0 ? 320 : moves[i - 1].x) << "faster as it goes";
+    }
+    ASSERT_EQ(c.system->warps.size(), 10u);
+    EXPECT_EQ(c.system->warps.back().second, 363);  // the point the driver's 100 came from
+
+    // The window's pointer echoes the warps: the pad keeps the pointer.
+    c.core.on_pointer(c.system->warps[5].first, 363);
+    c.core.on_pad(pad_stick(0.0, 0.0));
+    EXPECT_EQ(words(c.after(100)), Words{});
+    // At the rim it stays; the window's pointer is the player's again once the pad rests.
+    c.core.on_pad(pad_stick(1.0, 0.0));
+    Words last;
+    for (int step = 0; step < 40; ++step) {
+        if (Words w = words(c.after(50)); !w.empty()) {
+            last = w;
+        }
+    }
+    EXPECT_EQ(last, Words{"m 638 100"});
+    EXPECT_EQ(c.system->warps.back(), std::make_pair(999, 363));
+    c.core.on_pad(pad_stick(0.0, 0.0));
+    EXPECT_EQ(words(c.after(300)), Words{});
+    c.core.on_pointer(520, 360);
+    EXPECT_EQ(words(c.after(50)), Words{"m 319 99"});
+
+    // The trigger holds the left button, its tap held until read; start, then east held with
+    // it, press a space each.
+    pc::PadState pad;
+    pad.right_trigger = 1.0;
+    c.core.on_pad(pad);
+    pad.right_trigger = 0.0;
+    pad.start = true;
+    c.core.on_pad(pad);
+    pad.east = true;
+    c.core.on_pad(pad);
+    c.core.on_pad(pad);
+    EXPECT_EQ(words(c.after(50)), (Words{"b 1", "k 32", "k 32"}));
+    Core::read_buttons();
+    EXPECT_EQ(words(c.after(50)), Words{"b 0"});
+}
+
+TEST(WindowCore, APadIsNotThePlayersWhileARecordingPlays) {
+    pc::WindowOptions options;
+    options.live_input = false;
+    Core c(options);
+    pc::PadState pad = pad_stick(1.0, 1.0);
+    pad.south = true;
+    pad.start = true;
+    c.core.on_pad(pad);
+    EXPECT_EQ(words(c.after(100)), Words{});
+    EXPECT_EQ(c.core.buttons(), 0);
 }
 
 }  // namespace

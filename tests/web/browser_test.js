@@ -1,10 +1,11 @@
 // The game in a real browser (Debian's chromium through playwright-core), served on 127.0.0.1:
-// the title is the native title; aiming with the mouse and with a finger hits figures; the
-// "Key" button passes the title; the screenshot button gives a 320 x 200 PNG; the credits
-// appear; and the page's recording replays natively to the same pictures. Around the program:
-// Play again by a real mouse click, phone screens upright and across, the showcase by touch
-// alone, keys only while the picture has focus, the page opened from disk, offline play after
-// one visit, the icons and manifest, and the words that say what the picture shows.
+// the title is the native title; aiming with the mouse, with a finger, with 20 ms taps and
+// with a gamepad hits figures; the "Key" button passes the title; the screenshot button gives a
+// 320 x 200 PNG; the credits appear; and the page's recording replays natively to the same
+// pictures. Around the program: Play again by a real mouse click, phone screens upright and
+// across, the showcase by touch alone, keys only while the picture has focus, the page opened
+// from disk, offline play after one visit, the icons and manifest, and the words that say what
+// the picture shows.
 //   node tests/web/browser_test.js SITE_DIR NATIVE_ZFDK [PART_OF_A_TEST_NAME]
 "use strict";
 const assert = require("assert");
@@ -47,7 +48,8 @@ function runNative(input, program = native) {
     return {status: r.status, stdout: r.stdout.toString("latin1"), lines};
 }
 
-async function openPage(options = {}, name = "index.html", address = null) {
+// `init` runs in the page before its own script (a scripted gamepad).
+async function openPage(options = {}, name = "index.html", address = null, init = null) {
     const profile = fs.mkdtempSync(path.join(work, "profile-"));
     const context = await chromium.launchPersistentContext(profile, {
         executablePath: "/usr/bin/chromium",
@@ -60,6 +62,9 @@ async function openPage(options = {}, name = "index.html", address = null) {
     });
     const page = context.pages()[0] || (await context.newPage());
     page.on("pageerror", (e) => console.error("page error:", e.message));
+    if (init) {
+        await page.addInitScript(init);
+    }
     await page.goto(address || `${base}/${name}`);
     await page.waitForFunction(() => window.zfdk.pictures() >= 1);
     return {context, page};
@@ -240,6 +245,116 @@ test("touch: the Key button passes the title, a finger held on a figure hits it,
         assert.ok(hit, "no figure was hit in 30 s of touch aiming");
         await finish(page, () => page.tap("#key"));
         assert.strictEqual(await page.evaluate(() => window.zfdk.credits()), nativeRun.stdout);
+        await replaysNatively(page);
+    } finally {
+        await context.close();
+    }
+});
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Each press of the left button in a recording is released only at a later time: none is lost
+// between two reads of the buttons.
+function pressesLastAFrame(recording) {
+    let pressedAt = null;
+    for (const line of recording.split("\n")) {
+        const m = /^(\d+) buttons (\d+)$/.exec(line);
+        if (!m) {
+            continue;
+        }
+        if (m[2] === "1") {
+            pressedAt = Number(m[1]);
+        } else if (pressedAt !== null) {
+            assert.ok(Number(m[1]) > pressedAt, `a press at ${pressedAt} released at once`);
+            pressedAt = null;
+        }
+    }
+}
+
+test("tap: 20 ms finger taps on a figure score, each press held until the game read it", async () => {
+    const {context, page} = await openPage({hasTouch: true, isMobile: false});
+    try {
+        const cdp = await context.newCDPSession(page);
+        const touch = (type, pt) => cdp.send("Input.dispatchTouchEvent", {
+            type, touchPoints: pt ? [{x: pt.x, y: pt.y, id: 1}] : []});
+        await page.tap("#key");
+        await waitForPictureChange(page, 1);
+        // Right after a picture: the tap is over long before the game reads the buttons again.
+        const hit = await hunt(page, async (pt) => {
+            await touch("touchStart", pt);
+            await sleep(20);
+            await touch("touchEnd");
+        }, 30000);
+        assert.ok(hit, "no figure was hit in 30 s of tapping");
+        const recording = await page.evaluate(() => window.zfdk.recording());
+        assert.match(recording, / buttons 1\n/);
+        pressesLastAFrame(recording);
+        await finish(page, () => page.tap("#key"));
+        await replaysNatively(page);
+    } finally {
+        await context.close();
+    }
+});
+
+// A gamepad of the test's own behind the Gamepad API (standard layout).
+const scriptedPad = () => {
+    window.testPad = {id: "test pad", index: 0, connected: true, mapping: "standard",
+                      timestamp: 0, axes: [0, 0, 0, 0],
+                      buttons: Array.from({length: 17}, () => ({pressed: false, value: 0}))};
+    navigator.getGamepads = () => [window.testPad, null, null, null];
+};
+
+test("pad: Start passes the title, the stick aims, the trigger hits, face buttons end", async () => {
+    const {context, page} = await openPage({}, "index.html", null, scriptedPad);
+    try {
+        const button = (i, v) => page.evaluate(([i, v]) => {
+            window.testPad.buttons[i] = {pressed: v > 0.5, value: v};
+        }, [i, v]);
+        const stick = (x, y) => page.evaluate(([x, y]) => {
+            window.testPad.axes[0] = x;
+            window.testPad.axes[1] = y;
+        }, [x, y]);
+        const press = async (i) => {
+            await button(i, 1);
+            await sleep(80);  // the page polls its pads every 16 ms
+            await button(i, 0);
+        };
+        await press(9);
+        await waitForPictureChange(page, 1);
+        // The crosshair is at a quarter of the driver's x and at its y, as the recording last
+        // placed it (the game starts it at 320, 99).
+        const crosshair = async () => {
+            const rec = await page.evaluate(() => window.zfdk.recording());
+            const m = [...rec.matchAll(/ mouse (\d+) (\d+)/g)].pop();
+            return m ? {x: Math.floor(Number(m[1]) / 4), y: Number(m[2])} : {x: 80, y: 99};
+        };
+        // Tilt past the dead zone, as far as closes most of the distance in a frame or two.
+        const tilt = (e) => (e === 0 ? 0 : Math.sign(e) * (0.22 + 0.78 * Math.sqrt(Math.min(Math.abs(e) / 24, 1))));
+        await button(7, 1);
+        const end = Date.now() + 30000;
+        let seen = await pictures(page);
+        let hit = false;
+        const start = await crosshair();
+        let moved = 0;
+        while (!hit && Date.now() < end) {
+            const s = await nextSighting(page, seen);
+            seen = s.n;
+            hit = s.burst;
+            const c = await crosshair();
+            moved = Math.max(moved, Math.abs(c.x - start.x), Math.abs(c.y - start.y));
+            const dist = (t) => Math.hypot(t.x - c.x, t.y - c.y);
+            const target = s.targets.reduce((b, t) => (b === null || dist(t) < dist(b) ? t : b), null);
+            await (target ? stick(tilt(target.x - c.x), tilt(target.y - c.y)) : stick(0, 0));
+        }
+        await stick(0, 0);
+        await button(7, 0);
+        assert.ok(hit, "no figure was hit in 30 s of aiming with the pad");
+        assert.ok(moved > 5, "the pad did not move the crosshair");
+        const keys = [1, 3];
+        await finish(page, () => press(keys.shift()));
+        const recording = await page.evaluate(() => window.zfdk.recording());
+        assert.deepStrictEqual(recording.match(/ key .*/g), [" key 32", " key 32", " key 32"]);
+        pressesLastAFrame(recording);
         await replaysNatively(page);
     } finally {
         await context.close();

@@ -130,7 +130,7 @@
         const now = e.pointerType === "touch" ? (down ? 1 : 0) : (e.buttons & 7);
         if (now !== buttons) {
             buttons = now;
-            push({type: "buttons", buttons});
+            push({type: "buttons", buttons, held: e.pointerType !== "mouse"});
         }
         e.preventDefault();
     }
@@ -177,6 +177,34 @@
 
     // A hidden page stands the machine still (its clock too), and it goes on when shown.
     document.addEventListener("visibilitychange", () => push({type: "hidden", hidden: document.hidden}));
+
+    // --- Gamepads -------------------------------------------------------------------------
+    // The first pad's state goes to the program whenever it changes; the program moves the
+    // pointer and presses the button and the key with it, as in every window. The Gamepad API
+    // is polled. Standard layout: axes 0 and 1 the left stick, buttons 0 ... 3 south, east,
+    // west, north, 7 the right trigger, 9 Start, 12 ... 15 the d-pad up, down, left, right.
+    let padSent = JSON.stringify({x: 0, y: 0, trigger: 0, bits: 0});
+    function pollPad() {
+        const pads = navigator.getGamepads ? [...navigator.getGamepads()] : [];
+        const pad = pads.find((p) => p && p.connected);
+        const state = {x: 0, y: 0, trigger: 0, bits: 0};
+        if (pad && !finished) {
+            const held = (i) => Boolean(pad.buttons[i] && pad.buttons[i].pressed);
+            state.x = pad.axes[0] || 0;
+            state.y = pad.axes[1] || 0;
+            state.trigger = pad.buttons[7] ? pad.buttons[7].value : 0;
+            [12, 13, 14, 15, 0, 1, 2, 3, 9].forEach((b, i) => {
+                state.bits |= held(b) ? 1 << i : 0;
+            });
+        }
+        const sent = JSON.stringify(state);
+        if (sent !== padSent) {
+            padSent = sent;
+            push({type: "pad", ...state});
+        }
+    }
+    setInterval(pollPad, 16);
+    // --- end of gamepads -----------------------------------------------------------------
 
     function download(blob, name) {
         const a = document.createElement("a");

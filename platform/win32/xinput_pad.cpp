@@ -1,0 +1,82 @@
+// XInput through its DLL, found at run time.
+#include "platform/win32/xinput_pad.h"
+
+#include <windows.h>
+#include <xinput.h>
+
+#include <algorithm>
+
+namespace pc {
+namespace {
+
+using GetState = DWORD(WINAPI*)(DWORD, XINPUT_STATE*);
+
+double stick(SHORT value) {
+    return std::clamp(value / 32767.0, -1.0, 1.0);
+}
+
+PadState state_of(const XINPUT_GAMEPAD& g) {
+    const auto held = [&g](WORD bit) { return (g.wButtons & bit) != 0; };
+    PadState s;
+    s.left_x = stick(g.sThumbLX);
+    s.left_y = -stick(g.sThumbLY);  // XInput's y points up
+    s.right_trigger = g.bRightTrigger / 255.0;
+    s.up = held(XINPUT_GAMEPAD_DPAD_UP);
+    s.down = held(XINPUT_GAMEPAD_DPAD_DOWN);
+    s.left = held(XINPUT_GAMEPAD_DPAD_LEFT);
+    s.right = held(XINPUT_GAMEPAD_DPAD_RIGHT);
+    s.south = held(XINPUT_GAMEPAD_A);
+    s.east = held(XINPUT_GAMEPAD_B);
+    s.west = held(XINPUT_GAMEPAD_X);
+    s.north = held(XINPUT_GAMEPAD_Y);
+    s.start = held(XINPUT_GAMEPAD_START);
+    return s;
+}
+
+}  // namespace
+
+XInputPad::XInputPad() {
+    for (const char* name : {"xinput1_4.dll", "xinput9_1_0.dll"}) {
+        if (HMODULE dll = ::LoadLibraryA(name); dll != nullptr) {
+            library_ = dll;
+            get_state_ = reinterpret_cast<void*>(::GetProcAddress(dll, "XInputGetState"));
+            break;
+        }
+    }
+}
+
+XInputPad::~XInputPad() {
+    if (library_ != nullptr) {
+        ::FreeLibrary(static_cast<HMODULE>(library_));
+    }
+}
+
+bool XInputPad::read(PadState& state) {
+    if (get_state_ == nullptr) {
+        return false;
+    }
+    const auto get = reinterpret_cast<GetState>(get_state_);
+    XINPUT_STATE s{};
+    if (slot_ >= 0) {
+        if (get(static_cast<DWORD>(slot_), &s) == ERROR_SUCCESS) {
+            state = state_of(s.Gamepad);
+            return true;
+        }
+        slot_ = -1;
+    }
+    const unsigned long now = ::GetTickCount();
+    if (looked_ != 0 && now - looked_ < 1000) {
+        return false;
+    }
+    looked_ = now == 0 ? 1 : now;
+    for (DWORD slot = 0; slot < XUSER_MAX_COUNT; ++slot) {
+        if (get(slot, &s) == ERROR_SUCCESS) {
+            slot_ = static_cast<int>(slot);
+            state = state_of(s.Gamepad);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace pc
