@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <csignal>
 #include <cstdio>
 #include <thread>
@@ -56,23 +57,22 @@ double axis_of(SDL_GameController* pad, SDL_GameControllerAxis axis) {
     return std::clamp(SDL_GameControllerGetAxis(pad, axis) / 32767.0, -1.0, 1.0);
 }
 
+// The pad's buttons in the order set_pad_buttons() takes them.
+constexpr SDL_GameControllerButton kPadButtons[] = {
+    SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+    SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B,
+    SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_START};
+
 PadState pad_state(SDL_GameController* pad) {
-    const auto held = [pad](SDL_GameControllerButton b) {
-        return SDL_GameControllerGetButton(pad, b) != 0;
-    };
     PadState s;
     s.left_x = axis_of(pad, SDL_CONTROLLER_AXIS_LEFTX);
     s.left_y = axis_of(pad, SDL_CONTROLLER_AXIS_LEFTY);
     s.right_trigger = axis_of(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
-    s.up = held(SDL_CONTROLLER_BUTTON_DPAD_UP);
-    s.down = held(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-    s.left = held(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    s.right = held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-    s.south = held(SDL_CONTROLLER_BUTTON_A);
-    s.east = held(SDL_CONTROLLER_BUTTON_B);
-    s.west = held(SDL_CONTROLLER_BUTTON_X);
-    s.north = held(SDL_CONTROLLER_BUTTON_Y);
-    s.start = held(SDL_CONTROLLER_BUTTON_START);
+    unsigned bits = 0;
+    for (size_t k = 0; k < std::size(kPadButtons); ++k) {
+        bits |= (SDL_GameControllerGetButton(pad, kPadButtons[k]) != 0 ? 1u : 0u) << k;
+    }
+    set_pad_buttons(s, bits);
     return s;
 }
 

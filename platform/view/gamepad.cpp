@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace pc {
 namespace {
@@ -14,6 +15,14 @@ constexpr double kTriggerTakes = 0.5;  // of the trigger's pull
 constexpr double kTriggerLets = 0.3;
 
 }  // namespace
+
+void set_pad_buttons(PadState& s, unsigned bits) {
+    bool* const buttons[] = {&s.up,    &s.down, &s.left,  &s.right, &s.south,
+                             &s.east, &s.west, &s.north, &s.start};
+    for (size_t k = 0; k < std::size(buttons); ++k) {
+        *buttons[k] = (bits >> k & 1) != 0;
+    }
+}
 
 PadIntent pad_intent(const PadState& pad, bool holding) {
     PadIntent i;

@@ -22,6 +22,11 @@ struct PadState {
     bool start = false;
 };
 
+// The buttons of `s` from a mask with one bit per button in this order: the d-pad up, down,
+// left and right, then south, east, west, north and start (bit 0 up ... bit 8 start), as each
+// system lists its own buttons.
+void set_pad_buttons(PadState& s, unsigned bits);
+
 // What a pad's state asks for.
 struct PadIntent {
     double dx = 0.0;  // the pointer's direction and tilt: a vector no longer than 1

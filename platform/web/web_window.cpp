@@ -92,15 +92,7 @@ pc::PadState pad_state(const double* place, int bits) {
     s.left_x = place[0];
     s.left_y = place[1];
     s.right_trigger = place[2];
-    s.up = (bits & 1) != 0;
-    s.down = (bits & 2) != 0;
-    s.left = (bits & 4) != 0;
-    s.right = (bits & 8) != 0;
-    s.south = (bits & 16) != 0;
-    s.east = (bits & 32) != 0;
-    s.west = (bits & 64) != 0;
-    s.north = (bits & 128) != 0;
-    s.start = (bits & 256) != 0;
+    set_pad_buttons(s, static_cast<unsigned>(bits));
     return s;
 }
 

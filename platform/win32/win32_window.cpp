@@ -86,7 +86,7 @@ HICON make_icon(const uint32_t* argb, int size) {
 
 class Win32Window final : public WindowSystem {
 public:
-    Win32Window(const WindowOptions& options, WindowCore& core) : options_(options), core_(core) {}
+    Win32Window(WindowCore& core, const WindowOptions& options) : options_(options), core_(core) {}
     ~Win32Window() override {
         g_window = nullptr;
         if (window_ != nullptr) {
@@ -485,7 +485,7 @@ private:
 
 std::unique_ptr<WindowSystem> open_window_system(const WindowOptions& options, WindowCore& core,
                                                  std::string& error) {
-    auto window = std::make_unique<Win32Window>(options, core);
+    auto window = std::make_unique<Win32Window>(core, options);
     return window->open(error) ? std::move(window) : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <xinput.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace pc {
 namespace {
@@ -15,21 +16,22 @@ double stick(SHORT value) {
     return std::clamp(value / 32767.0, -1.0, 1.0);
 }
 
+// The pad's buttons in the order set_pad_buttons() takes them.
+constexpr WORD kPadButtons[] = {XINPUT_GAMEPAD_DPAD_UP, XINPUT_GAMEPAD_DPAD_DOWN,
+                                XINPUT_GAMEPAD_DPAD_LEFT, XINPUT_GAMEPAD_DPAD_RIGHT,
+                                XINPUT_GAMEPAD_A, XINPUT_GAMEPAD_B, XINPUT_GAMEPAD_X,
+                                XINPUT_GAMEPAD_Y, XINPUT_GAMEPAD_START};
+
 PadState state_of(const XINPUT_GAMEPAD& g) {
-    const auto held = [&g](WORD bit) { return (g.wButtons & bit) != 0; };
     PadState s;
     s.left_x = stick(g.sThumbLX);
     s.left_y = -stick(g.sThumbLY);  // XInput's y points up
     s.right_trigger = g.bRightTrigger / 255.0;
-    s.up = held(XINPUT_GAMEPAD_DPAD_UP);
-    s.down = held(XINPUT_GAMEPAD_DPAD_DOWN);
-    s.left = held(XINPUT_GAMEPAD_DPAD_LEFT);
-    s.right = held(XINPUT_GAMEPAD_DPAD_RIGHT);
-    s.south = held(XINPUT_GAMEPAD_A);
-    s.east = held(XINPUT_GAMEPAD_B);
-    s.west = held(XINPUT_GAMEPAD_X);
-    s.north = held(XINPUT_GAMEPAD_Y);
-    s.start = held(XINPUT_GAMEPAD_START);
+    unsigned bits = 0;
+    for (size_t k = 0; k < std::size(kPadButtons); ++k) {
+        bits |= ((g.wButtons & kPadButtons[k]) != 0 ? 1u : 0u) << k;
+    }
+    set_pad_buttons(s, bits);
     return s;
 }
 
