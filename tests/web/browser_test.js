@@ -661,6 +661,31 @@ test("site: icons drawn in every size named, the manifest, the preview, the down
     }
 });
 
+test("hidden tab: no picture while the page is hidden, and the game goes on after", async () => {
+    const {context, page} = await openPage();
+    const hide = (hidden) => page.evaluate((h) => {
+        Object.defineProperty(document, "hidden", {configurable: true, get: () => h});
+        Object.defineProperty(document, "visibilityState", {configurable: true,
+                                                            get: () => (h ? "hidden" : "visible")});
+        document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    try {
+        await page.keyboard.press("Space");
+        await page.waitForFunction(() => window.zfdk.pictures() > 10);
+        await hide(true);
+        await page.waitForTimeout(300);  // a picture under way when the page hid may still show
+        const held = await pictures(page);
+        await page.waitForTimeout(5000);
+        assert.strictEqual(await pictures(page), held, "pictures were shown while hidden");
+        await hide(false);
+        await waitForPictureChange(page, held + 5);
+        await finish(page, () => page.keyboard.press("Space"));
+        await replaysNatively(page);
+    } finally {
+        await context.close();
+    }
+});
+
 test("offline: after one visit the page loads and plays with the server gone", async () => {
     const server = await serve(site);
     const own = `http://127.0.0.1:${server.address().port}`;
