@@ -198,7 +198,9 @@ bool open_screen(Screen& s, const WindowOptions& options, std::string& error) {
         scale = chosen_scale(options.scale, usable.w, usable.h, options.aspect);
     }
     const ViewRect size = window_size(scale, options.aspect);
-    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
+    // On a high-density display the picture is drawn in the display's own pixels (the
+    // renderer's output size), so every picture pixel is a block of whole device pixels.
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     s.window = create_window(options, size, flags);
     if (s.window != nullptr) {
         s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_TARGETTEXTURE);
