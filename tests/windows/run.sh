@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows build's tests under wine: the unit suites, the same pictures as the native build
 # on every input file, a session played in the window, the programs' resources and the
-# installer, the window's size on a display of 150 %, only Windows' own DLLs needed, and the
+# installer, the window's size on a display of 150 %, Print Screen into the pictures folder, only Windows' own DLLs needed, and the
 # zip's texts written for Windows.
 #   tests/windows/run.sh NATIVE_BUILD WINDOWS_BUILD
 set -euo pipefail
@@ -12,6 +12,7 @@ bash "$here/hashes.sh" "$1" "$2"
 bash "$here/session.sh" "$1" "$2"
 bash "$here/installer.sh" "$1" "$2"
 bash "$here/dpi.sh" "$2"
+bash "$here/screenshots.sh" "$2"
 
 # Statically linked: the programs need only the DLLs every Windows has.
 for exe in zfdk zfdk-draw zfdk-showcase; do
