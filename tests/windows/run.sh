@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows build's tests under wine: the unit suites, the same pictures as the native build
 # on every input file, a session played in the window, the programs' resources and the
-# installer, the window's size on a display of 150 %, Print Screen into the pictures folder, only Windows' own DLLs needed, and the
-# zip's texts written for Windows.
+# installer, the window's size on a display of 150 %, Print Screen into the pictures folder,
+# only Windows' own DLLs needed, and the zip's texts written for Windows.
 #   tests/windows/run.sh NATIVE_BUILD WINDOWS_BUILD
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
