@@ -7,8 +7,9 @@ set -euo pipefail
 windows=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 source "$here/../support/xserver.bash"
+source "$here/../support/wine_window.bash"
 work=$(mktemp -d)
-on_exit 'rm -rf "$work"'
+on_exit 'wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true; rm -rf "$work" || true'
 start_xserver 1280x1024
 # A prefix of its own: the density is the prefix's setting.
 export WINEPREFIX=$work/prefix
@@ -23,15 +24,7 @@ fail() {
 }
 
 wine "$windows/zfdk.exe" --no-aspect >stdout.txt 2>stderr.txt &
-pid=$!
-on_exit 'kill $pid 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$work"'
-wid=""
-for _ in $(seq 600); do
-    wid=$(xdotool search --onlyvisible --name '^ZFDK$' 2>/dev/null | head -1 || true)
-    [ -n "$wid" ] && break
-    sleep 0.1
-done
-[ -n "$wid" ] || fail "no window: $(cat stderr.txt)"
+find_wine_window
 size=""
 # The window is placed at its scale once shown; wait for its size to settle.
 for _ in $(seq 50); do

@@ -9,9 +9,10 @@ set -euo pipefail
 windows=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 source "$here/../support/xserver.bash"
+source "$here/../support/wine_window.bash"
 source "$here/../support/frame_log.bash"
 work=$(mktemp -d)
-on_exit 'wineserver -k 2>/dev/null || true; rm -rf "$work"'
+on_exit 'wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true; rm -rf "$work" || true'
 start_xserver 1280x1024
 export HOME=$work/home
 mkdir -p "$HOME/Pictures" "$work/run"
@@ -40,13 +41,7 @@ play() {
     new_frame_log
     ZFDK_FRAME_LOG=$frame_log wine "$windows/zfdk.exe" --no-aspect "$@" >stdout.txt 2>stderr.txt &
     pid=$!
-    local wid=""
-    for _ in $(seq 600); do
-        wid=$(xdotool search --onlyvisible --name '^ZFDK$' 2>/dev/null | head -1 || true)
-        [ -n "$wid" ] && break
-        sleep 0.1
-    done
-    [ -n "$wid" ] || fail "no window: $(cat stderr.txt)"
+    find_wine_window
     wait_for_frames 1  # the title, waiting for its key
     xdotool key --window "$wid" Print 2>/dev/null
     for _ in $(seq 200); do
