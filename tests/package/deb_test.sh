@@ -102,10 +102,12 @@ appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" ||
 grep -q '<launchable type="desktop-id">zfdk.desktop</launchable>' "$metainfo" ||
     fail "the AppStream metainfo does not lead to the menu entry"
 
-# The installed README's links lead to installed files.
+# The installed README's links lead to installed files (a link within a page names no file).
 doc=/usr/share/doc/zfdk
 for link in $(grep -o '](\([^):]*\))' "$doc/README.md" | sed 's/^](//; s/)$//' | sort -u); do
-    [ -e "$doc/$link" ] || fail "the installed README links to $link, which is not installed"
+    file=${link%%#*}
+    [ -z "$file" ] || [ -e "$doc/$file" ] ||
+        fail "the installed README links to $link, which is not installed"
 done
 
 apt-get purge -y -qq zfdk libzfdk-dev >/dev/null
