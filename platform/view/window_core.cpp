@@ -54,7 +54,7 @@ void WindowCore::on_pointer(double x, double y) {
     pointer_inside_ = px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h;
     update_pointer(machine().clock_ms);
     if (warp_pending_) {
-        warp_pending_ = PaceClock::now() - warped_at_ < std::chrono::milliseconds(500);
+        warp_pending_ = now_() - warped_at_ < std::chrono::milliseconds(500);
         if (static_cast<int>(std::floor(x)) == warp_x_ &&
             static_cast<int>(std::floor(y)) == warp_y_) {
             warp_pending_ = false;
@@ -242,14 +242,14 @@ void WindowCore::on_hidden(bool hidden) {
 // While paused or out of sight the machine stands still: no picture, no time on its clock.
 // Returns the real time that passed meanwhile.
 PaceClock::duration WindowCore::hold() {
-    const PaceClock::time_point start = PaceClock::now();
+    const PaceClock::time_point start = now_();
     while (holding() && !quit_requested()) {
         if (redraw_pending_) {
             draw();
         }
         pump(kWaitSliceMs);
     }
-    return PaceClock::now() - start;
+    return now_() - start;
 }
 
 // The system's pointer is hidden over the picture while the program draws a pointer of its own
@@ -343,7 +343,7 @@ uint32_t WindowCore::wait_for_input() {
         return 0;
     }
     pacing_.forget_present();
-    const PaceClock::time_point start = PaceClock::now();
+    const PaceClock::time_point start = now_();
     PaceClock::duration held{};
     pump(0);
     while ((!anything_to_take_in() || holding()) && !quit_requested()) {
@@ -356,13 +356,13 @@ uint32_t WindowCore::wait_for_input() {
         }
         pump(kWaitSliceMs);
         // The clock the wait has reached, for the pointer's rule.
-        const double waited = Millis(PaceClock::now() - start - held).count() * options_.speed;
+        const double waited = Millis(now_() - start - held).count() * options_.speed;
         update_pointer(machine().clock_ms + static_cast<uint64_t>(waited));
     }
     // Paused time is no time on the clock. The fraction of a millisecond left over is counted
     // by the next wait, so that waits in a row lose no time against the real clock.
     const double passed =
-        Millis(PaceClock::now() - start - held).count() * options_.speed + wait_carry_ms_;
+        Millis(now_() - start - held).count() * options_.speed + wait_carry_ms_;
     const double whole = std::floor(passed);
     wait_carry_ms_ = passed - whole;
     return static_cast<uint32_t>(whole);
@@ -451,7 +451,7 @@ void WindowCore::warp() {
     if (system_->warp_pointer(x, y)) {
         warp_x_ = x;
         warp_y_ = y;
-        warped_at_ = PaceClock::now();
+        warped_at_ = now_();
         warp_pending_ = true;
     }
 }

@@ -189,6 +189,18 @@ async function replaysNatively(page) {
     assert.strictEqual(replay.stdout, nativeRun.stdout);
 }
 
+// A page on a touch screen, past the title by a tap on the Key button; `touch` sends one
+// finger's touch events.
+async function startByTouch() {
+    const {context, page} = await openPage({hasTouch: true, isMobile: false});
+    const cdp = await context.newCDPSession(page);
+    const touch = (type, pt) => cdp.send("Input.dispatchTouchEvent", {
+        type, touchPoints: pt ? [{x: pt.x, y: pt.y, id: 1}] : []});
+    await page.tap("#key");
+    await waitForPictureChange(page, 1);
+    return {context, page, touch};
+}
+
 const tests = [];
 const test = (name, fn) => name.includes(only) && tests.push({name, fn});
 
@@ -224,13 +236,8 @@ test("mouse: title as native, aim and hit, credits, recording replays natively",
 });
 
 test("touch: the Key button passes the title, a finger held on a figure hits it, Key ends", async () => {
-    const {context, page} = await openPage({hasTouch: true, isMobile: false});
+    const {context, page, touch} = await startByTouch();
     try {
-        const cdp = await context.newCDPSession(page);
-        const touch = (type, pt) => cdp.send("Input.dispatchTouchEvent", {
-            type, touchPoints: pt ? [{x: pt.x, y: pt.y, id: 1}] : []});
-        await page.tap("#key");
-        await waitForPictureChange(page, 1);
         const title = nativeRun.lines[0].split(" ")[1];
         assert.notStrictEqual(pictureHash(await picture(page)), title, "still the title");
 
@@ -272,13 +279,8 @@ function pressesLastAFrame(recording) {
 }
 
 test("tap: 20 ms finger taps on a figure score, each press held until the game read it", async () => {
-    const {context, page} = await openPage({hasTouch: true, isMobile: false});
+    const {context, page, touch} = await startByTouch();
     try {
-        const cdp = await context.newCDPSession(page);
-        const touch = (type, pt) => cdp.send("Input.dispatchTouchEvent", {
-            type, touchPoints: pt ? [{x: pt.x, y: pt.y, id: 1}] : []});
-        await page.tap("#key");
-        await waitForPictureChange(page, 1);
         // Right after a picture: the tap is over long before the game reads the buttons again.
         const hit = await hunt(page, async (pt) => {
             await touch("touchStart", pt);
