@@ -34,8 +34,9 @@ set(ZFDK_PAGE_SCRIPT ${PROJECT_BINARY_DIR}/page/page.min.js)
 add_custom_command(OUTPUT ${ZFDK_PAGE_SCRIPT}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/page
     COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${ZFDK_TERSER}
-            ${ZFDK_PAGE_SOURCE}/page.js --compress --mangle --ecma 2020 -o ${ZFDK_PAGE_SCRIPT}
-    DEPENDS ${ZFDK_PAGE_SOURCE}/page.js)
+            ${ZFDK_PAGE_SOURCE}/link_data.js ${ZFDK_PAGE_SOURCE}/page.js
+            --compress --mangle --ecma 2020 -o ${ZFDK_PAGE_SCRIPT}
+    DEPENDS ${ZFDK_PAGE_SOURCE}/link_data.js ${ZFDK_PAGE_SOURCE}/page.js)
 add_custom_target(zfdk-page-script DEPENDS ${ZFDK_PAGE_SCRIPT})
 
 # A program for a page: site/NAME.js and site/NAME.wasm, and the page (platform/web/page/PAGE)
