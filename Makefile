@@ -17,8 +17,8 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-.PHONY: deps configure build play-build run test demo bench package web web-test windows \
-	test-windows release clean
+.PHONY: deps configure build play-build run test demo bench package web web-kit web-test windows \
+	windows-kit test-windows kit-test release clean
 
 deps:
 	@./tools/install-deps.sh play test
@@ -79,6 +79,12 @@ web:
 	@echo "    node tests/web/serve.js $(WEB_BUILD)/site 8000   # then http://127.0.0.1:8000/"
 	@echo "    (or: python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site 8000)"
 
+# The kit for one's own programs in the browser, build-web/kit: with it
+# `emcmake cmake -DCMAKE_PREFIX_PATH=build-web/kit` builds NAME.js for node and, through
+# zfdk_add_web_page(NAME), a page like the game's.
+web-kit: web
+	cmake --install $(WEB_BUILD) --component dev --prefix $(CURDIR)/$(WEB_BUILD)/kit
+
 # The browser build's tests: the node build replays every input file to the native build's
 # pictures, and the page is played in Debian's chromium through playwright-core.
 web-test: build web
@@ -104,9 +110,19 @@ windows:
 	cd $(WINBUILD) && umask 022 && TZ=UTC cpack -G ZIP >/dev/null && ls $(CURDIR)/$(WINBUILD)/zfdk-*-win64.zip
 	@umask 022 && bash tools/windows/make-installer.sh $(WINBUILD)
 
+# The kit for one's own programs on Windows, build-win/kit, used as
+# `cmake -DCMAKE_TOOLCHAIN_FILE=build-win/kit/toolchain.cmake`: a static NAME.exe.
+windows-kit: windows
+	cmake --install $(WINBUILD) --component dev --prefix $(CURDIR)/$(WINBUILD)/kit
+
 # The Windows programs' tests under wine, against the native build.
 test-windows: build windows
 	bash tests/windows/run.sh $(BUILD) $(WINBUILD)
+
+# The kit's examples built as a program of one's own is, from a copy outside the tree, with the
+# Linux, browser and Windows kits: node and wine replay their input files to the same pictures.
+kit-test: build web-kit windows-kit
+	WINEPREFIX=$(WINEPREFIX) bash tests/kit/other_builds.sh $(BUILD) $(WEB_BUILD)/kit $(WINBUILD)/kit
 
 # Every artefact of a release in one folder with SHA256SUMS: both .debs, the Windows zip and
 # installer, the browser site as a zip and the source tarball of the last commit.

@@ -2,10 +2,14 @@
 # site is the pages, the programs' .js and .wasm files and a few small files beside them. The
 # script comes minified (SCRIPT); the style loses its comments and runs of white space. With
 # PROGRAM (a program linked with its wasm inside) the page becomes one file that works opened
-# from disk: the program is written in too, and the links to files beside it go.
+# from disk: the program is written in too, and the links to files beside it go. NAME is the
+# program's name, for a template that leaves it open (@NAME@).
 #   cmake -DPAGE=index.html -DSOURCE=platform/web/page -DSCRIPT=page.min.js -DOUT=site/index.html
-#         [-DPROGRAM=zfdk.js] -P inline_page.cmake
+#         [-DNAME=zfdk] [-DPROGRAM=zfdk.js] -P inline_page.cmake
 file(READ ${SOURCE}/${PAGE} html)
+if(NAME)
+    string(REPLACE "@NAME@" "${NAME}" html "${html}")
+endif()
 file(READ ${SOURCE}/page.css css)
 file(READ ${SCRIPT} js)
 string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" css "${css}")

@@ -1,18 +1,18 @@
-# Compile and link settings of the browser build. Exceptions are caught (the entry stops the
+# Compile and link settings of a program for the browser, one definition for this tree's build
+# and for the web kit (installed as its zfdk-web.cmake): programs built with the kit are linked
+# and their pages written exactly as the game's. Exceptions are caught (the entry stops the
 # program with one), and the page's program sleeps and awaits input by unwinding to the
 # browser's event loop (ASYNCIFY).
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+#   The includer names the page's parts: ZFDK_PAGE_SOURCE (the folder with the page templates
+#   and page.css), ZFDK_PAGE_SCRIPT (the pages' minified script) and ZFDK_INLINE_PAGE (the
+#   inline_page.cmake that writes a page).
+set(ZFDK_WEB_OPTIONS -fexceptions)
 
 # A program for plain node, one file with its wasm inside, compiled synchronously, reading and
 # writing the real file system: the same command line as the native program.
-function(zfdk_node_program target)
-    set_target_properties(${target} PROPERTIES
-        RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/node SUFFIX ".js")
-    target_link_options(${target} PRIVATE
-        -sENVIRONMENT=node -sSINGLE_FILE=1 -sWASM_ASYNC_COMPILATION=0 -sNODERAWFS=1
-        -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
-endfunction()
+set(ZFDK_NODE_LINK_OPTIONS
+    -sENVIRONMENT=node -sSINGLE_FILE=1 -sWASM_ASYNC_COMPILATION=0 -sNODERAWFS=1
+    -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
 
 # The link options of a program for a page: a factory createZfdk() that the page's own script
 # calls, sleeping and waiting by unwinding to the browser's event loop.
@@ -24,80 +24,50 @@ function(zfdk_page_link_options target)
         "-sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8")
 endfunction()
 
-set(ZFDK_PAGE_SOURCE ${PROJECT_SOURCE_DIR}/platform/web/page)
-set(ZFDK_SITE ${PROJECT_BINARY_DIR}/site)
-
-# The pages' script, minified once for every page that holds it: the game page's bytes count.
-# Debian's terser finds its modules through NODE_PATH.
-find_program(ZFDK_TERSER terser REQUIRED)
-set(ZFDK_PAGE_SCRIPT ${PROJECT_BINARY_DIR}/page/page.min.js)
-add_custom_command(OUTPUT ${ZFDK_PAGE_SCRIPT}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/page
-    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${ZFDK_TERSER}
-            ${ZFDK_PAGE_SOURCE}/link_data.js ${ZFDK_PAGE_SOURCE}/page.js
-            --compress --mangle --ecma 2020 -o ${ZFDK_PAGE_SCRIPT}
-    DEPENDS ${ZFDK_PAGE_SOURCE}/link_data.js ${ZFDK_PAGE_SOURCE}/page.js)
-add_custom_target(zfdk-page-script DEPENDS ${ZFDK_PAGE_SCRIPT})
-
-# A program for a page: site/NAME.js and site/NAME.wasm, and the page (platform/web/page/PAGE)
-# with its script and style written into it.
-function(zfdk_site_program target name page)
-    set_target_properties(${target} PROPERTIES
-        RUNTIME_OUTPUT_DIRECTORY ${ZFDK_SITE} OUTPUT_NAME ${name} SUFFIX ".js")
-    zfdk_page_link_options(${target})
+# Writes the page `out` from the template ZFDK_PAGE_SOURCE/`page` for the program `name`
+# (name.js and name.wasm beside it), with its script and style inside; the target
+# `target`-page makes it. PROGRAM (a program linked with its wasm inside) writes that in too.
+#   zfdk_write_page(target name page out [PROGRAM file] [DEPENDS ...])
+function(zfdk_write_page target name page out)
+    cmake_parse_arguments(PARSE_ARGV 4 arg "" "PROGRAM" "DEPENDS")
     set(from ${ZFDK_PAGE_SOURCE})
-    add_custom_command(OUTPUT ${ZFDK_SITE}/${page}
-        COMMAND ${CMAKE_COMMAND} -DPAGE=${page} -DSOURCE=${from} -DSCRIPT=${ZFDK_PAGE_SCRIPT}
-                -DOUT=${ZFDK_SITE}/${page} -P ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake
-        DEPENDS ${from}/${page} ${from}/page.css ${ZFDK_PAGE_SCRIPT}
-                ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake)
-    add_custom_target(${target}-page ALL DEPENDS ${ZFDK_SITE}/${page})
-    add_dependencies(${target}-page zfdk-page-script)
-endfunction()
-
-# The page that works opened from disk, for people who keep a copy: one file with the style,
-# the script and the program with its wasm inside, build-web/NAME.html, and the same file in
-# the site for the pages' download link.
-function(zfdk_standalone_page target name page)
-    set(dir ${PROJECT_BINARY_DIR}/standalone)
-    set_target_properties(${target} PROPERTIES
-        RUNTIME_OUTPUT_DIRECTORY ${dir} OUTPUT_NAME ${name} SUFFIX ".js")
-    zfdk_page_link_options(${target})
-    target_link_options(${target} PRIVATE -sSINGLE_FILE=1)
-    set(from ${ZFDK_PAGE_SOURCE})
-    set(out ${PROJECT_BINARY_DIR}/${name}.html)
-    add_custom_command(OUTPUT ${out} ${ZFDK_SITE}/${name}.html
-        COMMAND ${CMAKE_COMMAND} -DPAGE=${page} -DSOURCE=${from} -DSCRIPT=${ZFDK_PAGE_SCRIPT}
-                -DPROGRAM=${dir}/${name}.js -DOUT=${out}
-                -P ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake
-        COMMAND ${CMAKE_COMMAND} -E copy ${out} ${ZFDK_SITE}/${name}.html
-        DEPENDS ${target} ${from}/${page} ${from}/page.css ${ZFDK_PAGE_SCRIPT}
-                ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake)
+    set(program)
+    if(arg_PROGRAM)
+        set(program -DPROGRAM=${arg_PROGRAM})
+    endif()
+    add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -DPAGE=${page} -DNAME=${name} -DSOURCE=${from}
+                -DSCRIPT=${ZFDK_PAGE_SCRIPT} ${program} -DOUT=${out} -P ${ZFDK_INLINE_PAGE}
+        DEPENDS ${from}/${page} ${from}/page.css ${ZFDK_PAGE_SCRIPT} ${ZFDK_INLINE_PAGE}
+                ${arg_DEPENDS}
+        VERBATIM)
     add_custom_target(${target}-page ALL DEPENDS ${out})
-    add_dependencies(${target}-page zfdk-page-script)
+    if(TARGET zfdk-page-script)
+        add_dependencies(${target}-page zfdk-page-script)  # this tree makes the script
+    endif()
 endfunction()
 
-# The site's other files: the game's icon in each size the pages and the manifest name, drawn
-# by the native build's icon program (`make web` builds it first), the manifest, the service
-# worker that keeps the site for offline play, and the picture a shared link previews.
-set(ZFDK_MAKE_ICON ${PROJECT_BINARY_DIR}/native/game/icon/zfdk_make_icon CACHE FILEPATH
-    "The native icon program that draws the site's icons")
-set(site_files)
-foreach(size 16 32 180 192 512)
-    set(icon ${ZFDK_SITE}/icon-${size}.png)
-    add_custom_command(OUTPUT ${icon} COMMAND ${ZFDK_MAKE_ICON} --size ${size} ${icon}
-        DEPENDS ${ZFDK_MAKE_ICON} COMMENT "Drawing the site's ${size} px icon")
-    list(APPEND site_files ${icon})
-endforeach()
-foreach(file manifest.webmanifest sw.js)
-    add_custom_command(OUTPUT ${ZFDK_SITE}/${file}
-        COMMAND ${CMAKE_COMMAND} -E copy ${ZFDK_PAGE_SOURCE}/${file} ${ZFDK_SITE}/${file}
-        DEPENDS ${ZFDK_PAGE_SOURCE}/${file})
-    list(APPEND site_files ${ZFDK_SITE}/${file})
-endforeach()
-add_custom_command(OUTPUT ${ZFDK_SITE}/preview.png
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/images/title.png
-            ${ZFDK_SITE}/preview.png
-    DEPENDS ${PROJECT_SOURCE_DIR}/docs/images/title.png)
-list(APPEND site_files ${ZFDK_SITE}/preview.png)
-add_custom_target(zfdk-site-files ALL DEPENDS ${site_files})
+# A page of one's own program: the executable `name` (already given its sources and linked to
+# zfdk::program, which makes name.js for node) is built a second time for a page, as
+# DIRECTORY/name.html, name.js and name.wasm (DIRECTORY: page/ in the current build folder),
+# the page the game's is, with the same buttons, from the template program.html.
+#   zfdk_add_web_page(name [DIRECTORY dir])
+function(zfdk_add_web_page name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIRECTORY" "")
+    if(NOT arg_DIRECTORY)
+        set(arg_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/page)
+    endif()
+    set(target ${name}-web)
+    get_target_property(sources ${name} SOURCES)
+    get_target_property(libraries ${name} LINK_LIBRARIES)
+    list(TRANSFORM libraries REPLACE "^zfdk::program$" "zfdk::page")
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ${libraries})
+    foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FEATURES)
+        set_property(TARGET ${target} PROPERTY ${property} $<TARGET_PROPERTY:${name},${property}>)
+    endforeach()
+    set_target_properties(${target} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY ${arg_DIRECTORY} OUTPUT_NAME ${name} SUFFIX ".js")
+    zfdk_page_link_options(${target})
+    zfdk_write_page(${target} ${name} program.html ${arg_DIRECTORY}/${name}.html)
+endfunction()

@@ -32,10 +32,19 @@ std::string pkg_config_path(const std::string& kit) {
     return kit + "/" + ZFDK_INSTALL_LIBDIR + "/pkgconfig";
 }
 
+std::string example_dir(const std::string& kit, const std::string& name) {
+    return kit + "/share/doc/zfdk/examples/" + name;
+}
+
+// The input file an example comes with, as installed.
+std::string example_input(const std::string& kit, const std::string& name) {
+    return example_dir(kit, name) + "/" + name + ".input";
+}
+
 // Builds the installed example `name` both ways; gives the two programs' paths.
 std::vector<std::string> build_example(const TempDir& dir, const std::string& kit,
                                        const std::string& name) {
-    const std::string source = kit + "/share/doc/zfdk/examples/" + name;
+    const std::string source = example_dir(kit, name);
     const std::string tree = dir.file(name + "-cmake");
     Outcome o = zfdk_test::run_line(dir, "cmake -S " + source + " -B " + tree +
                                              " -G Ninja -DCMAKE_PREFIX_PATH=" + kit +
@@ -104,16 +113,9 @@ TEST(Kit, PaintDrawsWhileTheButtonIsHeldAndFadesOut) {
     TempDir dir;
     const std::string kit = install_kit(dir);
     const std::vector<std::string> programs = build_example(dir, kit, "paint");
-    // Driver x is twice the screen column. A white stroke through (50, 100), (150, 150) and
-    // (200, 100); a move with the button up; a click on the bar's third box (colour 42) and a
-    // short stroke down from (50, 50); a key.
-    const std::string input = dir.write("paint.input",
-                                        "100 mouse 100 100\n200 buttons 1\n300 mouse 300 150\n"
-                                        "400 mouse 400 100\n500 buttons 0\n600 mouse 500 150\n"
-                                        "700 mouse 90 5\n800 buttons 1\n900 buttons 0\n"
-                                        "1000 mouse 100 50\n1100 buttons 1\n1200 mouse 100 80\n"
-                                        "1300 buttons 0\n1400 key 32\n");
-
+    // The example's own input file: a white stroke of two lines, a click on the bar's colour
+    // 42 and a short stroke in it, a key.
+    const std::string input = example_input(kit, "paint");
     Outcome o = run_headless(dir, programs[0], input);
     ASSERT_EQ(o.status, 0) << o.err;
     const std::vector<std::string> first = frame_files(dir);
@@ -149,11 +151,8 @@ TEST(Kit, AskReadsALineWithBackspaceAndGreets) {
     TempDir dir;
     const std::string kit = install_kit(dir);
     const std::vector<std::string> programs = build_example(dir, kit, "ask");
-    // "Annx", Backspace, "a", Enter; then the key that ends.
-    const std::string input = dir.write(
-        "ask.input",
-        "100 key 65\n200 key 110\n300 key 110\n400 key 120\n500 key 8\n600 key 97\n700 key 13\n"
-        "800 key 32\n");
+    // The example's own input file: "Annx", Backspace, "a", Enter; then the key that ends.
+    const std::string input = example_input(kit, "ask");
     const Picture expected = zfdk_test::drawn_picture(
         dir,
         "button_zep 0 0 319 199 8 7 0\nprintu 40 60 35 0 \"What is your name?\"\n"

@@ -1,4 +1,4 @@
-// The page around the program (the game, or the showcase): it draws each presented picture
+// The page around the program (the game, the showcase, or a program on the kit): it draws each presented picture
 // into the canvas at a whole-number scale with only the 4:3 stretch blending rows, queues the
 // player's pointer, buttons and keys for the program, and offers fullscreen, a screenshot, a
 // key press, the screen keyboard and the recording. It says in words what the picture shows,
@@ -273,7 +273,7 @@
     // What the picture shows, in words, for the picture's label and a polite live region: the
     // title until the first key, then the score while pictures come, the result's three
     // numbers when it waits for a key again (the title is the game's first picture); the
-    // showcase's screens in general.
+    // showcase's screens in general; another program's page says what it gives (data-running).
     const game = document.body.dataset.program === "zfdk";
     let started = false;  // the runtime is up and the program's main has begun
     let said = "";
@@ -290,7 +290,8 @@
         }
         status.className = "quiet";
         if (!game || !program._zfdk_counters) {
-            tell("A screen of the library's showcase: any key moves on, Escape leaves.");
+            tell(document.body.dataset.running ||
+                 "A screen of the library's showcase: any key moves on, Escape leaves.");
             return;
         }
         const [score, hit, launched] =

@@ -1,0 +1,104 @@
+# This tree's browser build: the programs' compile settings and link options (web.cmake, which
+# the web kit shares), the pages' script minified, the game and the showcase for node and for
+# the site, the game as one page that works from disk, and the site's other files.
+set(ZFDK_PAGE_SOURCE ${PROJECT_SOURCE_DIR}/platform/web/page)
+set(ZFDK_PAGE_SCRIPT ${PROJECT_BINARY_DIR}/page/page.min.js)
+set(ZFDK_INLINE_PAGE ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake)
+set(ZFDK_SITE ${PROJECT_BINARY_DIR}/site)
+include(${CMAKE_CURRENT_LIST_DIR}/web.cmake)
+add_compile_options(${ZFDK_WEB_OPTIONS})
+add_link_options(${ZFDK_WEB_OPTIONS})
+
+# The pages' script, minified once for every page that holds it: the game page's bytes count.
+# Debian's terser finds its modules through NODE_PATH.
+find_program(ZFDK_TERSER terser REQUIRED)
+add_custom_command(OUTPUT ${ZFDK_PAGE_SCRIPT}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/page
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${ZFDK_TERSER}
+            ${ZFDK_PAGE_SOURCE}/link_data.js ${ZFDK_PAGE_SOURCE}/page.js
+            --compress --mangle --ecma 2020 -o ${ZFDK_PAGE_SCRIPT}
+    DEPENDS ${ZFDK_PAGE_SOURCE}/link_data.js ${ZFDK_PAGE_SOURCE}/page.js)
+add_custom_target(zfdk-page-script DEPENDS ${ZFDK_PAGE_SCRIPT})
+
+# A program for node, node/NAME.js.
+function(zfdk_node_program target)
+    set_target_properties(${target} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/node SUFFIX ".js")
+    target_link_options(${target} PRIVATE ${ZFDK_NODE_LINK_OPTIONS})
+endfunction()
+
+# A program for a page: site/NAME.js and site/NAME.wasm, and the page (platform/web/page/PAGE)
+# with its script and style written into it.
+function(zfdk_site_program target name page)
+    set_target_properties(${target} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY ${ZFDK_SITE} OUTPUT_NAME ${name} SUFFIX ".js")
+    zfdk_page_link_options(${target})
+    zfdk_write_page(${target} ${name} ${page} ${ZFDK_SITE}/${page})
+endfunction()
+
+# The page that works opened from disk, for people who keep a copy: one file with the style,
+# the script and the program with its wasm inside, build-web/NAME.html, and the same file in
+# the site for the pages' download link.
+function(zfdk_standalone_page target name page)
+    set(dir ${PROJECT_BINARY_DIR}/standalone)
+    set_target_properties(${target} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY ${dir} OUTPUT_NAME ${name} SUFFIX ".js")
+    zfdk_page_link_options(${target})
+    target_link_options(${target} PRIVATE -sSINGLE_FILE=1)
+    set(out ${PROJECT_BINARY_DIR}/${name}.html)
+    zfdk_write_page(${target} ${name} ${page} ${out} PROGRAM ${dir}/${name}.js DEPENDS ${target})
+    add_custom_command(TARGET ${target}-page POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy ${out} ${ZFDK_SITE}/${name}.html VERBATIM)
+endfunction()
+
+# The kit's programs inside this tree: zfdk::program for node, zfdk::page for a page, and the
+# headers under their installed names, so that the examples build here as they do elsewhere.
+set(kit_include ${PROJECT_BINARY_DIR}/include-kit)
+foreach(header lib/graphic/graphic.h lib/zepnw/zepnw.h lib/mouse/mouse.h lib/schrift/schrift.h
+               platform/program.h)
+    get_filename_component(file ${header} NAME)
+    file(MAKE_DIRECTORY ${kit_include}/zfdk)
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${header} ${kit_include}/zfdk/${file} SYMBOLIC)
+endforeach()
+add_library(zfdk_web_program INTERFACE)
+target_include_directories(zfdk_web_program INTERFACE ${kit_include})
+target_link_libraries(zfdk_web_program INTERFACE zfdk_lib zfdk_entry)
+target_link_options(zfdk_web_program INTERFACE ${ZFDK_NODE_LINK_OPTIONS})
+add_library(zfdk_web_page INTERFACE)
+target_include_directories(zfdk_web_page INTERFACE ${kit_include})
+target_link_libraries(zfdk_web_page INTERFACE zfdk_lib zfdk_page_entry)
+add_library(zfdk::program ALIAS zfdk_web_program)
+add_library(zfdk::page ALIAS zfdk_web_page)
+
+# The kit's examples on the site beside the showcase, by the kit's own function, and for node.
+foreach(example paint ask)
+    add_executable(${example} ${PROJECT_SOURCE_DIR}/examples/${example}/${example}.cpp)
+    target_link_libraries(${example} PRIVATE zfdk::program)
+    set_target_properties(${example} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/node)
+    zfdk_add_web_page(${example} DIRECTORY ${ZFDK_SITE})
+endforeach()
+
+# The site's other files: the game's icon in each size the pages and the manifest name, drawn
+# by the native build's icon program (`make web` builds it first), the manifest, the service
+# worker that keeps the site for offline play, and the picture a shared link previews.
+set(ZFDK_MAKE_ICON ${PROJECT_BINARY_DIR}/native/game/icon/zfdk_make_icon CACHE FILEPATH
+    "The native icon program that draws the site's icons")
+set(site_files)
+foreach(size 16 32 180 192 512)
+    set(icon ${ZFDK_SITE}/icon-${size}.png)
+    add_custom_command(OUTPUT ${icon} COMMAND ${ZFDK_MAKE_ICON} --size ${size} ${icon}
+        DEPENDS ${ZFDK_MAKE_ICON} COMMENT "Drawing the site's ${size} px icon")
+    list(APPEND site_files ${icon})
+endforeach()
+foreach(file manifest.webmanifest sw.js)
+    add_custom_command(OUTPUT ${ZFDK_SITE}/${file}
+        COMMAND ${CMAKE_COMMAND} -E copy ${ZFDK_PAGE_SOURCE}/${file} ${ZFDK_SITE}/${file}
+        DEPENDS ${ZFDK_PAGE_SOURCE}/${file})
+    list(APPEND site_files ${ZFDK_SITE}/${file})
+endforeach()
+add_custom_command(OUTPUT ${ZFDK_SITE}/preview.png
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/images/title.png
+            ${ZFDK_SITE}/preview.png
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/images/title.png)
+list(APPEND site_files ${ZFDK_SITE}/preview.png)
+add_custom_target(zfdk-site-files ALL DEPENDS ${site_files})
