@@ -6,6 +6,7 @@
 # program's name, for a template that leaves it open (@NAME@).
 #   cmake -DPAGE=index.html -DSOURCE=platform/web/page -DSCRIPT=page.min.js -DOUT=site/index.html
 #         [-DNAME=zfdk] [-DPROGRAM=zfdk.js] -P inline_page.cmake
+cmake_minimum_required(VERSION 3.25)  # @NAME@ below is a placeholder, not a variable
 file(READ ${SOURCE}/${PAGE} html)
 if(NAME)
     string(REPLACE "@NAME@" "${NAME}" html "${html}")

@@ -4,8 +4,8 @@
 // 320 x 200 PNG; the credits appear; and the page's recording replays natively to the same
 // pictures. Around the program: Play again by a real mouse click, phone screens upright and
 // across, the showcase by touch alone, keys only while the picture has focus, the page opened
-// from disk, offline play after one visit, the icons and manifest, and the words that say what
-// the picture shows.
+// from disk, offline play after one visit, the icons and manifest, the words that say what
+// the picture shows, and the pages of the kit's two examples.
 //   node tests/web/browser_test.js SITE_DIR NATIVE_ZFDK [PART_OF_A_TEST_NAME]
 "use strict";
 const assert = require("assert");
@@ -413,6 +413,41 @@ test("showcase page: its pictures as the native showcase shows them", async () =
         assert.ok(shown > 3);
         assert.strictEqual(replay.lines.length, shown);
         assert.strictEqual(replay.lines[shown - 1], `${String(shown).padStart(6, "0")} ${last}`);
+    } finally {
+        await context.close();
+    }
+});
+
+test("the kit's examples' pages: paint draws under a held button, ask greets the name typed", async () => {
+    let {context, page} = await openPage({}, "paint.html");
+    try {
+        assert.strictEqual(await page.title(), "paint");
+        await page.waitForFunction(() => window.zfdk.status().startsWith("paint is running"));
+        const from = await pagePoint(page, 50, 100);
+        const to = await pagePoint(page, 150, 100);
+        await page.mouse.move(from.x, from.y);
+        await page.mouse.down();
+        await page.mouse.move(to.x, to.y, {steps: 10});
+        await page.waitForTimeout(300);
+        await page.mouse.up();
+        await page.mouse.move(to.x, to.y + 200);  // the cursor away from the stroke
+        await page.waitForTimeout(300);
+        const row = (await picture(page)).indices.slice(100 * W + 55, 100 * W + 146);
+        assert.ok(row.every((c) => c === 15), `the stroke is not white: ${row.join(" ")}`);
+        await page.keyboard.press("Space");
+        await page.waitForFunction(() => window.zfdk.credits() !== null);
+        assert.match(await page.evaluate(() => window.zfdk.recording()), / buttons 1\n/);
+    } finally {
+        await context.close();
+    }
+    ({context, page} = await openPage({}, "ask.html"));
+    try {
+        await page.keyboard.type("Anna");
+        await page.keyboard.press("Enter");
+        await page.waitForTimeout(300);
+        await page.keyboard.press("Space");
+        await page.waitForFunction(() => window.zfdk.credits() !== null);
+        assert.strictEqual(await page.evaluate(() => window.zfdk.credits()), "Goodbye, Anna.\n");
     } finally {
         await context.close();
     }
