@@ -80,7 +80,7 @@ web:
 	@echo "    (or: python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site 8000)"
 
 # The kit for one's own programs in the browser, build-web/kit: with it
-# `emcmake cmake -DCMAKE_PREFIX_PATH=build-web/kit` builds NAME.js for node and, through
+# `emcmake cmake -DCMAKE_FIND_ROOT_PATH=$PWD/build-web/kit` builds NAME.js for node and, through
 # zfdk_add_web_page(NAME), a page like the game's.
 web-kit: web
 	cmake --install $(WEB_BUILD) --component dev --prefix $(CURDIR)/$(WEB_BUILD)/kit

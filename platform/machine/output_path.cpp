@@ -30,7 +30,13 @@ std::string access_reason(const std::string& path, int mode) {
     (void)mode;
     return "";
 #else
-    if (::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0) {
+#ifdef __EMSCRIPTEN__
+    // One user there: its file system takes no flags (a build with assertions stops on one).
+    const int flags = 0;
+#else
+    const int flags = AT_EACCESS;
+#endif
+    if (::faccessat(AT_FDCWD, path.c_str(), mode, flags) == 0) {
         return "";
     }
     return std::strerror(errno);

@@ -50,7 +50,7 @@ for name in paint ask; do
     build "$name (Linux)" "$work/$name-linux.log" \
         cmake -DCMAKE_PREFIX_PATH="$work/linux-kit" -S "$src" -B "$src/build" || continue
     build "$name (browser)" "$work/$name-web.log" \
-        emcmake cmake -DCMAKE_PREFIX_PATH="$web_kit" -S "$src" -B "$src/build-web" || continue
+        emcmake cmake -DCMAKE_FIND_ROOT_PATH="$web_kit" -S "$src" -B "$src/build-web" || continue
     build "$name (Windows)" "$work/$name-win.log" \
         cmake -DCMAKE_TOOLCHAIN_FILE="$windows_kit/toolchain.cmake" -S "$src" -B "$src/build-win" ||
         continue
