@@ -59,19 +59,15 @@ echo "$script" | /usr/bin/zfdk-draw - -o "$work/installed.png"
 echo "$script" | "$build/tools/zfdk-draw" - -o "$work/built.png"
 cmp -s "$work/installed.png" "$work/built.png" || fail "the installed zfdk-draw draws differently"
 
-# Programs of one's own, against the installed kit only.
+# Programs of one's own, against the installed kit only, on the input files they come with.
 examples=/usr/share/doc/zfdk/examples
 cmake -S "$examples/paint" -B "$work/paint" -G Ninja >/dev/null
 cmake --build "$work/paint" >/dev/null
-printf '100 mouse 100 100\n200 buttons 1\n300 mouse 300 150\n400 buttons 0\n500 key 32\n' \
-    >"$work/paint.input"
-"$work/paint/paint" --headless --input "$work/paint.input" --frames "$work/paint-frames"
+"$work/paint/paint" --headless --input "$examples/paint/paint.input" --frames "$work/paint-frames"
 [ -s "$work/paint-frames/000001.png" ] || fail "paint showed no picture"
 # shellcheck disable=SC2046  # the flags are meant to split into words
 g++ -std=c++20 "$examples/ask/ask.cpp" $(pkg-config --cflags --libs zfdk) -o "$work/ask"
-printf '100 key 65\n200 key 110\n300 key 110\n400 key 120\n500 key 8\n600 key 97\n700 key 13\n800 key 32\n' \
-    >"$work/ask.input"
-[ "$("$work/ask" --headless --input "$work/ask.input")" = "Goodbye, Anna." ] ||
+[ "$("$work/ask" --headless --input "$examples/ask/ask.input")" = "Goodbye, Anna." ] ||
     fail "ask built with pkg-config read the wrong line"
 
 # Where Debian looks for them.
