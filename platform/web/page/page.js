@@ -316,11 +316,16 @@
         }
         status.className = "";
         status.setAttribute("role", "alert");
-        tell(location.protocol === "file:"
-            ? "A browser will not start the game from a page opened from disk beside its files. " +
+        // The site has the game as one file that works from disk; a page of one's own has not.
+        const disk = document.body.dataset.running
+            ? "A browser will not start the program from a page opened from disk beside its " +
+              "files. Serve this folder, "
+            : "A browser will not start the game from a page opened from disk beside its files. " +
               "Open zfdk.html instead (one file that works from disk: the Download link of the " +
-              "served page), or serve this folder, for example with " +
-              "python3 -m http.server --directory FOLDER 8000, and open http://127.0.0.1:8000/."
+              "served page), or serve this folder, ";
+        tell(location.protocol === "file:"
+            ? disk + "for example with python3 -m http.server --directory FOLDER 8000, and open " +
+              "http://127.0.0.1:8000/."
             : `The program could not start (${reason}). It needs a browser with WebAssembly; ` +
               "reloading the page may help.");
     }
@@ -356,7 +361,8 @@
     canvas.focus({preventScroll: true});
     if (location.protocol === "file:") {
         $("download")?.remove();  // this copy is already on disk
-    } else if ("serviceWorker" in navigator) {
+    } else if ("serviceWorker" in navigator && document.querySelector("link[rel=manifest]")) {
+        // The site's pages keep it for offline play; a page of one's own program has no worker.
         navigator.serviceWorker.register("sw.js").catch(() => {});
     }
 })();
