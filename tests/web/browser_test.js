@@ -432,8 +432,12 @@ test("the kit's examples' pages: paint draws under a held button, ask greets the
         await page.mouse.up();
         await page.mouse.move(to.x, to.y + 200);  // the cursor away from the stroke
         await page.waitForTimeout(300);
-        const row = (await picture(page)).indices.slice(100 * W + 55, 100 * W + 146);
-        assert.ok(row.every((c) => c === 15), `the stroke is not white: ${row.join(" ")}`);
+        // A white line across columns 55 ... 145, in a row next to 100 (the 4:3 stretch maps a
+        // page row to the picture's by the windows' rule).
+        const {indices} = await picture(page);
+        const rows = [97, 98, 99, 100, 101, 102, 103].filter((y) =>
+            indices.slice(y * W + 55, y * W + 146).every((c) => c === 15));
+        assert.strictEqual(rows.length, 1, "no white stroke, or more than one row of it");
         await page.keyboard.press("Space");
         await page.waitForFunction(() => window.zfdk.credits() !== null);
         assert.match(await page.evaluate(() => window.zfdk.recording()), / buttons 1\n/);
