@@ -1,7 +1,7 @@
 // The playground page: the script in the editor is drawn by zfdk-draw's own reader and routines
 // (zfdk-playground.wasm) a moment after each change; bad lines are marked with the command's
 // messages, the values routines give are listed, and the picture is shown at 4:3 as the game's
-// page shows its pictures. Share puts the script into the page's address (#script=DATA, as
+// page shows its pictures, at whole device pixels. Share puts the script into the page's address (#script=DATA, as
 // packText writes it); Download gives the PNG zfdk-draw -o writes. window.zfdk lets tests read
 // the picture and what the script gave.
 "use strict";
@@ -20,13 +20,14 @@
     const image = pictureContext.createImageData(W, H);
 
     const welcome = [
-        "# A script of library calls, one per line: edit it and the picture follows.",
+        "# Library calls, one a line: change one",
+        "# and the picture follows.",
         "cls 1",
-        "button_zep 10 10 150 70 15 8 7        # a panel",
-        "printu 20 22 214 7 \"Hallo\\nWelt\"      # text with a line feed",
+        "button_zep 10 10 150 70 15 8 7  # a panel",
+        "printu 20 22 214 7 \"Hallo\\nWelt\"",
         "kreis 230 110 50 40",
         "dreieck 40 190 120 100 160 180 47",
-        "getpunkt 230 60                        # a routine that gives a value",
+        "getpunkt 230 60  # gives a value",
         "",
     ].join("\n");
 
@@ -34,6 +35,7 @@
     let drawn = null;      // the last picture drawn: indices and 6-bit palette
     let said = "";
     let draws = 0;         // drawings done, good or bad
+    let pictures = 0;      // drawings done that drew
     function tell(text) {
         said = text;
         status.textContent = text;
@@ -58,7 +60,7 @@
     }
     function layout() {
         const room = $("room").getBoundingClientRect();
-        fitPicture(canvas, room.width, room.height);
+        fitPicture(canvas, room.width, room.height, true);
         show();
     }
 
@@ -162,6 +164,7 @@
             return;
         }
         const p = program._zfdk_picture();
+        pictures++;
         drawn = {indices: program.HEAPU8.slice(p, p + W * H),
                  palette: program.HEAPU8.slice(p + W * H, p + W * H + 768)};
         show();
@@ -231,6 +234,7 @@
     window.zfdk = {
         picture: () => drawn && {indices: drawn.indices.slice(), palette: drawn.palette.slice()},
         status: () => said,
+        pictures: () => pictures,
         draws: () => draws,
     };
 
