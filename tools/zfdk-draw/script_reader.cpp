@@ -171,7 +171,10 @@ bool read_call(const std::vector<Word>& words, Call& call, std::string& message)
 std::string missing_glyphs(const TextNotes& notes) {
     std::string names;
     for (const std::string& run : notes.missing) {
-        names += (names.empty() ? "" : " ") + pc::printable(run);
+        if (!names.empty()) {
+            names += ' ';
+        }
+        names += pc::printable(run);
     }
     return names;
 }
