@@ -865,7 +865,7 @@ test("playground: bad lines are marked with zfdk-draw's messages, the picture st
     }
 });
 
-test("playground: Share's link reopens the script; Download gives zfdk-draw's PNG file", async () => {
+test("playground: Share's link reopens the script, a damaged one is said so; Download gives zfdk-draw's PNG file", async () => {
     const script = "cls 1\nkreis 160 100 60 14\nprintu 120 96 15 1 \"\\\"zfdk\\\" \\x41\"  # quotes\n" +
                    "getpunkt 160 40\n";
     const native = runDraw(script);
@@ -893,6 +893,10 @@ test("playground: Share's link reopens the script; Download gives zfdk-draw's PN
         assert.strictEqual(await opened.inputValue("#script"), script);
         assertSamePicture(await picture(opened), native.png, "the shared script");
         assert.strictEqual(await playgroundValues(opened), native.stdout);
+        // A damaged link is said to be one and leaves the script alone.
+        await opened.evaluate(() => { location.hash = "#script=no!such~data"; });
+        await opened.waitForFunction(() => window.zfdk.status().includes("damaged"));
+        assert.strictEqual(await opened.inputValue("#script"), script);
     } finally {
         await other.close();
     }

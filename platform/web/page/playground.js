@@ -179,23 +179,27 @@
     }
     editor.addEventListener("input", redrawSoon);
 
-    // A script from the address (#script=DATA) replaces the editor's; a damaged one is said so.
+    // A script from the address (#script=DATA) replaces the editor's: "opened", "damaged" (the
+    // data is no such text) or null (the address has none).
+    const damaged = "The link's script is damaged and could not be read.";
     async function openLink() {
         const match = /^#script=(.*)$/.exec(location.hash);
         if (!match) {
-            return false;
+            return null;
         }
         try {
             editor.value = await unpackText(match[1]);
         } catch (e) {
-            tell("The link's script is damaged: it could not be read.");
-            return false;
+            return "damaged";
         }
-        return true;
+        return "opened";
     }
     window.addEventListener("hashchange", async () => {
-        if (await openLink()) {
+        const opened = await openLink();
+        if (opened === "opened") {
             redrawSoon();
+        } else if (opened === "damaged") {
+            tell(damaged);
         }
     });
 
@@ -240,7 +244,8 @@
 
     new ResizeObserver(layout).observe($("room"));
     (async () => {
-        if (!(await openLink())) {
+        const opened = await openLink();
+        if (opened !== "opened") {
             editor.value = welcome;
         }
         markLines();
@@ -255,6 +260,9 @@
             return;
         }
         draw();
+        if (opened === "damaged") {
+            tell(`${damaged} The example script is shown instead.`);
+        }
     })();
     if (location.protocol !== "file:" && "serviceWorker" in navigator) {
         navigator.serviceWorker.register("sw.js").catch(() => {});
