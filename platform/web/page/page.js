@@ -25,25 +25,12 @@
     const context = canvas.getContext("2d");
     let graphics = false;
 
-    // Device pixels per picture column: a whole number where that fills at least three
-    // quarters of the room, else all the room (a small or upright phone), the canvas then at
-    // the next whole number and scaled down by the browser.
     function layout() {
-        const ratio = window.devicePixelRatio || 1;
         const room = stage.getBoundingClientRect();
-        const fit = Math.min((room.width * ratio) / W, (room.height * ratio) / (H * 1.2));
-        const size = Math.floor(fit) >= 0.75 * fit ? Math.floor(fit) : fit;
-        const scale = Math.max(1, Math.ceil(size));
-        canvas.width = W * scale;
-        canvas.height = H * scale;
-        canvas.style.width = (W * size) / ratio + "px";
-        canvas.style.height = (H * 1.2 * size) / ratio + "px";
+        fitPicture(canvas, room.width, room.height);
         draw();
     }
 
-    // The canvas holds the picture at the whole-number scale; the page shows it 1.2 times as
-    // high, and the browser's smooth scaling of that stretch blends rows only, as columns map
-    // one to one.
     function draw() {
         context.imageSmoothingEnabled = false;
         context.drawImage(picture, 0, 0, canvas.width, canvas.height);

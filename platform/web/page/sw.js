@@ -4,8 +4,9 @@
 "use strict";
 const store = "zfdk";
 const files = ["./", "index.html", "zfdk.js", "zfdk.wasm", "showcase.html", "zfdk-showcase.js",
-               "zfdk-showcase.wasm", "paint.html", "paint.js", "paint.wasm", "ask.html", "ask.js",
-               "ask.wasm", "manifest.webmanifest", "icon-16.png", "icon-32.png",
+               "zfdk-showcase.wasm", "playground.html", "zfdk-playground.js",
+               "zfdk-playground.wasm", "paint.html", "paint.js", "paint.wasm", "ask.html",
+               "ask.js", "ask.wasm", "manifest.webmanifest", "icon-16.png", "icon-32.png",
                "icon-180.png", "icon-192.png", "icon-512.png"];
 
 self.addEventListener("install", (e) => {
