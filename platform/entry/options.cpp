@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <map>
 #include <string>
 
 namespace pc {
@@ -40,6 +41,12 @@ int parse_options(int argc, char** argv, const ProgramInfo& info, Options& o) {
                    "the recording are those of normal speed")
         ->type_name("F")
         ->check(CLI::Range(0.25, 4.0).description(""));
+    const std::map<std::string, Look> looks{{"sharp", Look::Sharp}, {"crt", Look::Crt}};
+    app.add_option("--look", o.look,
+                   "How the window shows the picture: sharp pixels (the default) or crt, the "
+                   "lines and glow of a monitor; screenshots stay the plain picture")
+        ->type_name("sharp|crt")
+        ->transform(CLI::CheckedTransformer(looks).description(""));
     app.add_option("--screenshot-dir", o.screenshot_dir,
                    std::string("Print Screen saves in DIR (default: $ZFDK_SCREENSHOT_DIR, else ") +
                        info.name + " in the pictures folder)")
