@@ -10,8 +10,8 @@
 namespace pc {
 namespace {
 
-constexpr double kLit = 0.5;    // the lit part of each line
-constexpr double kGlow = 0.15;  // the light each neighbouring line gives a gap
+constexpr double kLit = 0.5;       // the lit part of each line
+constexpr double kGlow = 0.15;     // the light each neighbouring line gives a gap
 constexpr uint32_t kGrille = 224;  // the other two channels under a stripe, in 256ths
 
 }  // namespace
