@@ -38,7 +38,28 @@
         canvas.height = H * scale;
         canvas.style.width = (W * size) / ratio + "px";
         canvas.style.height = (H * 1.2 * size) / ratio + "px";
+        alignLeft(ratio);
+        crtLook.fit(scale);
         draw();
+    }
+
+    // The canvas's left edge on a whole device pixel, which centring it rarely gives: layout
+    // places boxes in 64ths of a CSS pixel, so at 3 device pixels a CSS pixel a third cannot be
+    // had. The nearest device pixel that layout can place exactly is taken.
+    function alignLeft(ratio) {
+        canvas.style.position = "relative";
+        canvas.style.left = "0px";
+        const left = canvas.getBoundingClientRect().left;
+        const nearest = Math.round(left * ratio);
+        for (let step = 0; step < 64; step++) {
+            for (const device of [nearest + step, nearest - step]) {
+                const css = Math.round((device / ratio) * 64) / 64;
+                if (Math.abs(css * ratio - device) < 1e-9) {
+                    canvas.style.left = css - left + "px";
+                    return;
+                }
+            }
+        }
     }
 
     // The canvas holds the picture at the whole-number scale; the page shows it 1.2 times as
@@ -47,7 +68,59 @@
     function draw() {
         context.imageSmoothingEnabled = false;
         context.drawImage(picture, 0, 0, canvas.width, canvas.height);
+        crtLook.draw();
     }
+
+    // --- The CRT look ---------------------------------------------------------------------
+    // The bar's CRT button: the look of the windows' --look crt over the canvas, off at first.
+    // Each picture line is `scale` canvas rows: its top half lit, its bottom half a gap lit to
+    // 30 % (the glow), under a faint grille of red, green and blue stripes; one tile of that,
+    // multiplied over the picture. Screenshots and window.zfdk.picture() stay the plain picture.
+    const crtLook = (() => {
+        const button = $("crt");
+        let tile = null;  // a pattern of one line's rows and three columns, or null when off
+        let rows = 1;
+        function fit(scale) {
+            rows = scale;
+            tile = null;
+            if (!button || button.getAttribute("aria-pressed") !== "true" || rows < 2) {
+                return;  // off, or no room for a gap
+            }
+            const c = document.createElement("canvas");
+            c.width = 3;
+            c.height = rows;
+            const g = c.getContext("2d");
+            const data = g.createImageData(3, rows);
+            for (let y = 0; y < rows; y++) {
+                // The part of the row that is lit, the rest gap.
+                const lit = Math.min(1, Math.max(0, rows / 2 - y));
+                const light = lit + (1 - lit) * 0.3;
+                for (let x = 0; x < 3; x++) {
+                    for (let ch = 0; ch < 3; ch++) {
+                        data.data[(y * 3 + x) * 4 + ch] = Math.round(255 * light * (ch === x ? 1 : 0.875));
+                    }
+                    data.data[(y * 3 + x) * 4 + 3] = 255;
+                }
+            }
+            g.putImageData(data, 0, 0);
+            tile = context.createPattern(c, "repeat");
+        }
+        function cover() {
+            if (tile) {
+                context.globalCompositeOperation = "multiply";
+                context.fillStyle = tile;
+                context.fillRect(0, 0, canvas.width, canvas.height);
+                context.globalCompositeOperation = "source-over";
+            }
+        }
+        button?.addEventListener("click", () => {
+            button.setAttribute("aria-pressed", String(button.getAttribute("aria-pressed") !== "true"));
+            fit(rows);
+            draw();
+        });
+        return {fit, draw: cover};
+    })();
+    // --- end of the CRT look --------------------------------------------------------------
 
     // Input for the program, taken in at its next platform call.
     const queue = [];
