@@ -34,41 +34,53 @@
         const fit = Math.min((room.width * ratio) / W, (room.height * ratio) / (H * 1.2));
         const size = Math.floor(fit) >= 0.75 * fit ? Math.floor(fit) : fit;
         const scale = Math.max(1, Math.ceil(size));
+        sharp.width = W * scale;
+        sharp.height = H * scale;
         canvas.width = W * scale;
-        canvas.height = H * scale;
+        canvas.height = (H * 6 * scale) / 5;
         canvas.style.width = (W * size) / ratio + "px";
         canvas.style.height = (H * 1.2 * size) / ratio + "px";
-        alignLeft(ratio);
+        alignCorner(ratio);
         crtLook.fit(scale);
         draw();
     }
 
-    // The canvas's left edge on a whole device pixel, which centring it rarely gives: layout
+    // The canvas's corner on a whole device pixel, which centring it rarely gives: layout
     // places boxes in 64ths of a CSS pixel, so at 3 device pixels a CSS pixel a third cannot be
     // had. The nearest device pixel that layout can place exactly is taken.
-    function alignLeft(ratio) {
+    function alignCorner(ratio) {
         canvas.style.position = "relative";
         canvas.style.left = "0px";
-        const left = canvas.getBoundingClientRect().left;
-        const nearest = Math.round(left * ratio);
-        for (let step = 0; step < 64; step++) {
-            for (const device of [nearest + step, nearest - step]) {
-                const css = Math.round((device / ratio) * 64) / 64;
-                if (Math.abs(css * ratio - device) < 1e-9) {
-                    canvas.style.left = css - left + "px";
-                    return;
+        canvas.style.top = "0px";
+        const r = canvas.getBoundingClientRect();
+        const offset = (at) => {
+            const nearest = Math.round(at * ratio);
+            for (let step = 0; step < 64; step++) {
+                for (const device of [nearest + step, nearest - step]) {
+                    const css = Math.round((device / ratio) * 64) / 64;
+                    if (Math.abs(css * ratio - device) < 1e-9) {
+                        return css - at + "px";
+                    }
                 }
             }
-        }
+            return "0px";
+        };
+        canvas.style.left = offset(r.left);
+        canvas.style.top = offset(r.top);
     }
 
-    // The canvas holds the picture at the whole-number scale; the page shows it 1.2 times as
-    // high, and the browser's smooth scaling of that stretch blends rows only, as columns map
-    // one to one.
+    // The picture at the whole-number scale, then stretched 1.2 times as high into the canvas
+    // with smoothing, which blends rows only, as columns map one to one. The canvas is as large
+    // as shown, so the browser copies it to the screen as it is: a canvas it had to scale by a
+    // hair (a width layout cannot give exactly) would be filtered across columns too.
+    const sharp = document.createElement("canvas");
+    const sharpContext = sharp.getContext("2d");
     function draw() {
-        context.imageSmoothingEnabled = false;
-        context.drawImage(picture, 0, 0, canvas.width, canvas.height);
+        sharpContext.imageSmoothingEnabled = false;
+        sharpContext.drawImage(picture, 0, 0, sharp.width, sharp.height);
         crtLook.draw();
+        context.imageSmoothingEnabled = true;
+        context.drawImage(sharp, 0, 0, canvas.width, canvas.height);
     }
 
     // --- The CRT look ---------------------------------------------------------------------
@@ -103,14 +115,14 @@
                 }
             }
             g.putImageData(data, 0, 0);
-            tile = context.createPattern(c, "repeat");
+            tile = sharpContext.createPattern(c, "repeat");
         }
         function cover() {
             if (tile) {
-                context.globalCompositeOperation = "multiply";
-                context.fillStyle = tile;
-                context.fillRect(0, 0, canvas.width, canvas.height);
-                context.globalCompositeOperation = "source-over";
+                sharpContext.globalCompositeOperation = "multiply";
+                sharpContext.fillStyle = tile;
+                sharpContext.fillRect(0, 0, sharp.width, sharp.height);
+                sharpContext.globalCompositeOperation = "source-over";
             }
         }
         button?.addEventListener("click", () => {
