@@ -1,7 +1,7 @@
 // The page around the program (the game, or the showcase): it draws each presented picture
 // into the canvas at a whole-number scale with only the 4:3 stretch blending rows, queues the
 // player's pointer, buttons and keys for the program, and offers fullscreen, a screenshot, a
-// key press, the screen keyboard and the recording. It says in words what the picture shows,
+// key press, the CRT look, the screen keyboard and the recording. It says in words what the picture shows,
 // and plainly why when the program cannot start. window.zfdk lets tests and measurements read
 // what the program showed and did, and when.
 "use strict";
