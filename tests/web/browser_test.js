@@ -500,7 +500,8 @@ test("real mouse: a click on the title starts the game; Play again and Again rel
 // At every display scale the canvas starts on a whole device pixel and each picture column
 // covers a whole number of device pixels; at 1.5 and 3 the browser's own screenshot (in device
 // pixels) shows every column as a block of equal pixels with its edges on block boundaries.
-// The CRT button changes the canvas but not the picture the program showed, and back.
+// The CRT button changes the canvas but not the picture the program showed, and back, and
+// leaves the keys to the program.
 test("display scales: whole device pixels from a whole device pixel; the CRT look", async () => {
     for (const ratio of [1, 1.25, 1.5, 2, 3]) {
         const {context, page} = await openPage({deviceScaleFactor: ratio});
@@ -580,6 +581,10 @@ test("display scales: whole device pixels from a whole device pixel; the CRT loo
             assert.strictEqual(pictureHash(await picture(page)), shown);
             await page.click("#crt");
             assert.strictEqual(await canvasPixels(), sharp, `the sharp look is not back ${where}`);
+            // The button leaves the keys to the picture: a space passes the title.
+            const before = await pictures(page);
+            await page.keyboard.press("Space");
+            await waitForPictureChange(page, before);
         } finally {
             await context.close();
         }

@@ -129,6 +129,7 @@
             button.setAttribute("aria-pressed", String(button.getAttribute("aria-pressed") !== "true"));
             fit(rows);
             draw();
+            canvas.focus({preventScroll: true});  // keys go on to the program
         });
         return {fit, draw: cover};
     })();
