@@ -60,11 +60,12 @@ package:
 	JOBS=$(JOBS) ./tools/make-package.sh $(PACKAGE_BUILD)
 
 # The browser build: the game and the showcase as a static site in build-web/site, the game as
-# one page that works opened from disk in build-web/zfdk.html, and the game for node in
-# build-web/node/zfdk.js. The preset names Debian's emscripten toolchain file; through emcmake it
-# takes the one of whichever emscripten is on the path. The library's reference, whose pictures
-# native programs draw, and the icon program, which draws the site's icons, are built natively
-# in build-web/native first.
+# one page that works opened from disk in build-web/zfdk.html, the game for node in
+# build-web/node/zfdk.js, and the playground, whose PNG comes from libpng and zlib built from
+# Debian's sources for emscripten in build-web/deps. The preset names Debian's emscripten
+# toolchain file; through emcmake it takes the one of whichever emscripten is on the path. The
+# library's reference, whose pictures native programs draw, and the icon program, which draws
+# the site's icons, are built natively in build-web/native first.
 WEB_BUILD = build-web
 
 web:
@@ -72,6 +73,7 @@ web:
 	@test -f $(WEB_BUILD)/native/build.ninja || cmake -S . -B $(WEB_BUILD)/native -G Ninja \
 		-DBUILD_TESTING=OFF -DZFDK_BENCH=OFF
 	cmake --build $(WEB_BUILD)/native -j $(JOBS) --target zfdk_reference zfdk_make_icon
+	@NODE_PATH=/usr/share/nodejs bash tools/windows/build-deps.sh $(WEB_BUILD) web
 	@test -f $(WEB_BUILD)/build.ninja || emcmake cmake --preset web
 	cmake --build --preset web -j $(JOBS)
 	@echo

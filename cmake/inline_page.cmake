@@ -1,17 +1,26 @@
 # Writes a page of the site with its style and script inside (cmake -P, at build time), so the
 # site is the pages, the programs' .js and .wasm files and a few small files beside them. The
-# script comes minified (SCRIPT); the style loses its comments and runs of white space. With
+# script comes minified (SCRIPT); the styles lose their comments and runs of white space. With
 # PROGRAM (a program linked with its wasm inside) the page becomes one file that works opened
 # from disk: the program is written in too, and the links to files beside it go.
 #   cmake -DPAGE=index.html -DSOURCE=platform/web/page -DSCRIPT=page.min.js -DOUT=site/index.html
-#         [-DPROGRAM=zfdk.js] -P inline_page.cmake
+#         [-DSCRIPT_NAME=page.js] [-DPROGRAM=zfdk.js] -P inline_page.cmake
+# SCRIPT takes the place of the page's <script src="SCRIPT_NAME">.
 file(READ ${SOURCE}/${PAGE} html)
-file(READ ${SOURCE}/page.css css)
 file(READ ${SCRIPT} js)
-string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" css "${css}")
-string(REGEX REPLACE "[ \n]+" " " css "${css}")
-string(REPLACE "<link rel=\"stylesheet\" href=\"page.css\">" "<style>\n${css}</style>" html "${html}")
-string(REPLACE "<script src=\"page.js\"></script>" "<script>\n${js}</script>" html "${html}")
+# Every style sheet the page names (page.css, and one of its own).
+string(REGEX MATCHALL "<link rel=\"stylesheet\" href=\"[^\"]+\">" sheets "${html}")
+foreach(sheet ${sheets})
+    string(REGEX MATCH "href=\"([^\"]+)\"" _ "${sheet}")
+    file(READ ${SOURCE}/${CMAKE_MATCH_1} css)
+    string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" "" css "${css}")
+    string(REGEX REPLACE "[ \n]+" " " css "${css}")
+    string(REPLACE "${sheet}" "<style>\n${css}</style>" html "${html}")
+endforeach()
+if(NOT SCRIPT_NAME)
+    set(SCRIPT_NAME page.js)
+endif()
+string(REPLACE "<script src=\"${SCRIPT_NAME}\"></script>" "<script>\n${js}</script>" html "${html}")
 if(PROGRAM)
     file(READ ${PROGRAM} program)
     get_filename_component(name ${PROGRAM} NAME)

@@ -27,17 +27,22 @@ endfunction()
 set(ZFDK_PAGE_SOURCE ${PROJECT_SOURCE_DIR}/platform/web/page)
 set(ZFDK_SITE ${PROJECT_BINARY_DIR}/site)
 
-# The pages' script, minified once for every page that holds it: the game page's bytes count.
+# A page's script, minified once for every page that holds it (the game page's bytes count):
+# page/NAME.min.js from the files named, in order, and a target zfdk-NAME-script that makes it.
 # Debian's terser finds its modules through NODE_PATH.
+function(zfdk_page_script name)
+    set(out ${PROJECT_BINARY_DIR}/page/${name}.min.js)
+    list(TRANSFORM ARGN PREPEND ${ZFDK_PAGE_SOURCE}/ OUTPUT_VARIABLE files)
+    add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/page
+        COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${ZFDK_TERSER} ${files}
+                --compress --mangle --ecma 2020 -o ${out}
+        DEPENDS ${files})
+    add_custom_target(zfdk-${name}-script DEPENDS ${out})
+endfunction()
 find_program(ZFDK_TERSER terser REQUIRED)
 set(ZFDK_PAGE_SCRIPT ${PROJECT_BINARY_DIR}/page/page.min.js)
-add_custom_command(OUTPUT ${ZFDK_PAGE_SCRIPT}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/page
-    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${ZFDK_TERSER}
-            ${ZFDK_PAGE_SOURCE}/link_data.js ${ZFDK_PAGE_SOURCE}/page.js
-            --compress --mangle --ecma 2020 -o ${ZFDK_PAGE_SCRIPT}
-    DEPENDS ${ZFDK_PAGE_SOURCE}/link_data.js ${ZFDK_PAGE_SOURCE}/page.js)
-add_custom_target(zfdk-page-script DEPENDS ${ZFDK_PAGE_SCRIPT})
+zfdk_page_script(page link_data.js picture_fit.js page.js)
 
 # A program for a page: site/NAME.js and site/NAME.wasm, and the page (platform/web/page/PAGE)
 # with its script and style written into it.
@@ -75,6 +80,30 @@ function(zfdk_standalone_page target name page)
                 ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake)
     add_custom_target(${target}-page ALL DEPENDS ${out})
     add_dependencies(${target}-page zfdk-page-script)
+endfunction()
+
+# The playground: zfdk-draw's interpreter as site/zfdk-playground.js and .wasm, a module the
+# page's own script calls (createPlayground()) for every drawing. Nothing in it waits, so it
+# needs no unwinding to the browser and has no main.
+function(zfdk_playground_page target)
+    set_target_properties(${target} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY ${ZFDK_SITE} OUTPUT_NAME zfdk-playground SUFFIX ".js")
+    target_link_options(${target} PRIVATE
+        -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=createPlayground --no-entry
+        -sALLOW_MEMORY_GROWTH=1
+        "-sEXPORTED_FUNCTIONS=_zfdk_draw,_zfdk_picture,_zfdk_png,_zfdk_png_size,_malloc,_free"
+        "-sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8")
+    zfdk_page_script(playground link_data.js picture_fit.js playground.js)
+    set(from ${ZFDK_PAGE_SOURCE})
+    set(script ${PROJECT_BINARY_DIR}/page/playground.min.js)
+    add_custom_command(OUTPUT ${ZFDK_SITE}/playground.html
+        COMMAND ${CMAKE_COMMAND} -DPAGE=playground.html -DSOURCE=${from} -DSCRIPT=${script}
+                -DSCRIPT_NAME=playground.js -DOUT=${ZFDK_SITE}/playground.html
+                -P ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake
+        DEPENDS ${from}/playground.html ${from}/page.css ${from}/playground.css ${script}
+                ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake)
+    add_custom_target(${target}-page ALL DEPENDS ${ZFDK_SITE}/playground.html)
+    add_dependencies(${target}-page zfdk-playground-script)
 endfunction()
 
 # The site's other files: the game's icon in each size the pages and the manifest name, drawn

@@ -5,7 +5,8 @@
 // pictures. Around the program: Play again by a real mouse click, phone screens upright and
 // across, the showcase by touch alone, keys only while the picture has focus, the page opened
 // from disk, offline play after one visit, the icons and manifest, and the words that say what
-// the picture shows.
+// the picture shows. The playground draws what zfdk-draw draws, marks bad lines with its
+// messages, reopens a shared script and downloads zfdk-draw's very PNG.
 //   node tests/web/browser_test.js SITE_DIR NATIVE_ZFDK [PART_OF_A_TEST_NAME]
 "use strict";
 const assert = require("assert");
@@ -13,6 +14,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const {spawnSync} = require("child_process");
+const zlib = require("zlib");
 const {chromium} = require("playwright-core");
 const {serve} = require("./serve.js");
 
@@ -48,8 +50,54 @@ function runNative(input, program = native) {
     return {status: r.status, stdout: r.stdout.toString("latin1"), lines};
 }
 
-// `init` runs in the page before its own script (a scripted gamepad).
-async function openPage(options = {}, name = "index.html", address = null, init = null) {
+// zfdk-draw on a script: its status, what it printed, its messages and the PNG's bytes.
+const zfdkDraw = path.join(path.dirname(native), "../tools/zfdk-draw");
+let scripts = 0;
+function runDraw(script) {
+    const file = path.join(work, `script-${++scripts}.txt`);
+    fs.writeFileSync(file, script);
+    const r = spawnSync(zfdkDraw, [file, "-o", file + ".png"]);
+    return {status: r.status, stdout: r.stdout.toString("latin1"),
+            stderr: r.stderr.toString("latin1"),
+            png: r.status === 0 ? fs.readFileSync(file + ".png") : null};
+}
+
+// An 8-bit indexed PNG's indices and palette (unfiltered rows, as libpng writes a palette
+// picture).
+function readPng(bytes) {
+    const idat = [];
+    let palette = null;
+    for (let at = 8; at < bytes.length;) {
+        const size = bytes.readUInt32BE(at);
+        const type = bytes.toString("latin1", at + 4, at + 8);
+        const data = bytes.subarray(at + 8, at + 8 + size);
+        if (type === "PLTE") {
+            palette = Array.from(data);
+        } else if (type === "IDAT") {
+            idat.push(data);
+        }
+        at += 12 + size;
+    }
+    const rows = zlib.inflateSync(Buffer.concat(idat));
+    const indices = [];
+    for (let y = 0; y < H; y++) {
+        assert.strictEqual(rows[y * (W + 1)], 0, "a filtered row");
+        indices.push(...rows.subarray(y * (W + 1) + 1, (y + 1) * (W + 1)));
+    }
+    return {indices, palette};
+}
+
+// The playground's picture is the PNG's: the same indices, its 6-bit palette widened alike.
+function assertSamePicture(shown, png, what) {
+    const expected = readPng(png);
+    assert.ok(shown.indices.length === W * H && shown.indices.every((v, i) => v === expected.indices[i]),
+              `${what}: the indices differ from zfdk-draw's`);
+    assert.deepStrictEqual(shown.palette.map((v) => (v << 2) | (v >> 4)), expected.palette,
+                           `${what}: the palette differs from zfdk-draw's`);
+}
+
+// A browser of its own with one page, not yet anywhere.
+async function launch(options) {
     const profile = fs.mkdtempSync(path.join(work, "profile-"));
     const context = await chromium.launchPersistentContext(profile, {
         executablePath: "/usr/bin/chromium",
@@ -62,6 +110,12 @@ async function openPage(options = {}, name = "index.html", address = null, init 
     });
     const page = context.pages()[0] || (await context.newPage());
     page.on("pageerror", (e) => console.error("page error:", e.message));
+    return {context, page};
+}
+
+// `init` runs in the page before its own script (a scripted gamepad).
+async function openPage(options = {}, name = "index.html", address = null, init = null) {
+    const {context, page} = await launch(options);
     if (init) {
         await page.addInitScript(init);
     }
@@ -797,8 +851,148 @@ test("offline: after one visit the page loads and plays with the server gone", a
         await waitForPictureChange(page, 1);
         await page.waitForTimeout(500);
         assert.ok((await pictures(page)) > 5, "the game does not run offline");
+        await page.goto(`${own}/playground.html`);
+        await page.waitForFunction(() => window.zfdk.pictures() >= 1);
     } finally {
         await context.close();
+    }
+});
+
+// Types a script into the playground (as one input) and waits for its drawing.
+async function typeScript(page, script) {
+    const before = await page.evaluate(() => window.zfdk.draws());
+    await page.fill("#script", script);
+    await page.waitForFunction((n) => window.zfdk.draws() > n, before);
+}
+// The picture at 4:3 in whole device pixels per column.
+async function assertSharp(page, what) {
+    const shown = await page.evaluate(() => {
+        const r = document.getElementById("screen").getBoundingClientRect();
+        return {width: r.width * devicePixelRatio, height: r.height * devicePixelRatio};
+    });
+    assert.ok(shown.width >= 320 && shown.width % 320 === 0, `${what}: ${shown.width} device pixels wide`);
+    assert.ok(Math.abs(shown.height - shown.width * 0.75) < 0.01, `${what}: not at 4:3`);
+}
+const playgroundValues = (page) => page.$$eval("#values code", (c) => c.map((e) => e.textContent + "\n").join(""));
+const playgroundWarnings = (page) => page.$$eval("#messages .warning .message", (m) => m.map((e) => e.textContent));
+
+test("playground: scripts, a reference example among them, draw and print as zfdk-draw", async () => {
+    // The reference's example of getpalette, through its link.
+    const {context, page} = await launch({});
+    await page.goto(`${base}/reference.html`);
+    try {
+        const link = page.locator("a.playground[data-script=getpalette-script]");
+        await page.waitForFunction(() => document.querySelector(
+            "a.playground[data-script=getpalette-script]").href.includes("#script="));
+        const example = (await page.textContent("#getpalette-script")) + "\n";
+        await Promise.all([page.waitForNavigation(), link.click()]);
+        await page.waitForFunction(() => window.zfdk.pictures() >= 1);
+        assert.strictEqual(await page.inputValue("#script"), example);
+        const scripts = [
+            example,
+            // Every kind of call, values of each routine that gives one, and the fades.
+            "cls 1\nline 0 0 319 199 40\nrect 10 10 100 80 14\nrecta 20 20 60 50\n" +
+            "dreieck 160 10 300 190 20 150 40\nviereck 200 20 300 30 310 120 190 100 33\n" +
+            "kreis 160 100 30 40\nkreis_grad 100 100 40 270 12\nellipse_grad 60 150 50 20 300 9\n" +
+            "button_zep 10 120 120 190 15 8 7\nframe_zep 130 120 200 190 1\n" +
+            "printu 20 130 214 7 \"Hallo\\nWelt\"\nprinti 20 170 15 0 -123456\n" +
+            "printchar 65 300 5 15 0\ngetpunkt 160 70\nkreis_datx 100 45\nkreis_daty 100 45\n" +
+            "radius 0 0 30 40\nsetpalette 40 10 20 30\ngetpalette 40\nIsVga\n",
+            "punkt 5 5 15\nsavepal\nFade_Out\ngetpalette 15\nFade_In\ngetpalette 15\nclear\n",
+            // Text the font cannot show: warned of, in the command's words.
+            "printu 10 10 15 0 \"Gr\\xfc\\xdfe\\x00 hidden\"\n",
+        ];
+        for (const [k, script] of scripts.entries()) {
+            if (k > 0) {
+                await typeScript(page, script);
+            }
+            const native = runDraw(script);
+            assert.strictEqual(native.status, 0, native.stderr);
+            assertSamePicture(await picture(page), native.png, `script ${k + 1}`);
+            assert.strictEqual(await playgroundValues(page), native.stdout, `script ${k + 1}'s values`);
+            const warnings = native.stderr.split("\n").filter((l) => l).map((l) => l.replace(/^zfdk-draw: /, ""));
+            assert.deepStrictEqual(await playgroundWarnings(page), warnings, `script ${k + 1}'s warnings`);
+        }
+        await assertSharp(page, "1024 x 768");
+        await page.screenshot({path: path.join(work, "playground.png")});
+    } finally {
+        await context.close();
+    }
+});
+
+test("playground: bad lines are marked with zfdk-draw's messages, the picture stays", async () => {
+    const {context, page} = await openPage({}, "playground.html");
+    try {
+        await typeScript(page, "cls 4\n");
+        const good = await picture(page);
+        const script = "cls 2\n# a comment\nfill 1 2\nline 0 0 10\nprintu 1 2 3 4 \"open\n";
+        await typeScript(page, script);
+        const native = runDraw(script);
+        assert.strictEqual(native.status, 2);
+        const expected = native.stderr.split("\n").filter((l) => l).map((l) => {
+            const [, line, message] = l.match(/^[^:]+:(\d+): (.*)$/);
+            return {line: Number(line), message};
+        });
+        assert.deepStrictEqual(expected.map((e) => e.line), [3, 4, 5]);
+        const marked = await page.evaluate(() => ({
+            gutter: [...document.querySelectorAll("#gutter .bad")].map((d) => ({line: Number(d.textContent), message: d.title})),
+            bands: [...document.querySelectorAll("#marks div")].map((d) => Number(d.dataset.line)),
+            listed: [...document.querySelectorAll("#messages .error")].map((li) => ({
+                line: Number(li.dataset.line), message: li.querySelector(".message").textContent})),
+            invalid: document.getElementById("script").getAttribute("aria-invalid"),
+            download: document.getElementById("png").disabled,
+        }));
+        assert.deepStrictEqual(marked.gutter, expected);
+        assert.deepStrictEqual(marked.listed, expected);
+        assert.deepStrictEqual(marked.bands, [3, 4, 5]);
+        assert.ok(marked.invalid === "true" && marked.download, "the script is not shown as bad");
+        assert.deepStrictEqual(await picture(page), good, "a bad script changed the picture");
+        // The message's line button selects the bad line in the editor.
+        await page.click("#messages li[data-line='4'] button");
+        assert.strictEqual(await page.evaluate(() => {
+            const e = document.getElementById("script");
+            return e.value.slice(e.selectionStart, e.selectionEnd);
+        }), "line 0 0 10");
+        await page.screenshot({path: path.join(work, "playground-bad.png")});
+    } finally {
+        await context.close();
+    }
+});
+
+test("playground: Share's link reopens the script, a damaged one is said so; Download gives zfdk-draw's PNG file", async () => {
+    const script = "cls 1\nkreis 160 100 60 14\nprintu 120 96 15 1 \"\\\"zfdk\\\" \\x41\"  # quotes\n" +
+                   "getpunkt 160 40\n";
+    const native = runDraw(script);
+    assert.strictEqual(native.status, 0, native.stderr);
+    const {context, page} = await openPage({}, "playground.html");
+    let link;
+    try {
+        await typeScript(page, script);
+        await page.click("#share");
+        link = await page.inputValue("#link");
+        assert.match(link, /\/playground\.html#script=[A-Za-z0-9_-]+$/);
+        assert.strictEqual(page.url(), link);
+        const [download] = await Promise.all([page.waitForEvent("download"), page.click("#png")]);
+        const saved = path.join(work, "playground-download.png");
+        await download.saveAs(saved);
+        assert.ok(fs.readFileSync(saved).equals(native.png), "the PNG is not zfdk-draw's file");
+    } finally {
+        await context.close();
+    }
+    // Opened on a phone.
+    const {context: other, page: opened} = await openPage(
+        {viewport: {width: 390, height: 844}, isMobile: true, hasTouch: true, deviceScaleFactor: 3}, "", link);
+    try {
+        await assertSharp(opened, "a phone");
+        assert.strictEqual(await opened.inputValue("#script"), script);
+        assertSamePicture(await picture(opened), native.png, "the shared script");
+        assert.strictEqual(await playgroundValues(opened), native.stdout);
+        // A damaged link is said to be one and leaves the script alone.
+        await opened.evaluate(() => { location.hash = "#script=no!such~data"; });
+        await opened.waitForFunction(() => window.zfdk.status().includes("damaged"));
+        assert.strictEqual(await opened.inputValue("#script"), script);
+    } finally {
+        await other.close();
     }
 });
 

@@ -1,14 +1,22 @@
 -- Turns the reference's Markdown files, read as one document, into the HTML reference. Each
 -- file starts with the heading NAME and the line "name - what it does"; that becomes the
 -- entry's own heading, the other headings move below it, a routine's name in bold links to
--- its entry, and under each example come the picture it drew and what it printed.
+-- its entry, and under each example come the picture it drew and what it printed. A script
+-- example gets a link that opens it in the playground, made by the scripts named in the
+-- metadata (scripts: files put into the page in that order).
 local stringify = pandoc.utils.stringify
 
 local names = {}      -- every entry's name
 local printed_dir = ''
+local scripts = ''
 
 local function collect(doc)
     printed_dir = stringify(doc.meta.printed or '')
+    for file in stringify(doc.meta.scripts or ''):gmatch('%S+') do
+        local f = assert(io.open(file, 'r'))
+        scripts = scripts .. f:read('a')
+        f:close()
+    end
     for i, block in ipairs(doc.blocks) do
         if block.t == 'Header' and stringify(block) == 'NAME' then
             local name = stringify(doc.blocks[i + 1]):match('^(%S+)')
@@ -88,6 +96,12 @@ local function restructure(doc)
                 block.identifier = name .. '-' .. title:lower():gsub('%s+', '-')
                 out:insert(block)
             end
+        elseif in_example and block.t == 'CodeBlock' and block.classes:includes('zfdk-draw') then
+            block.identifier = name .. '-script'
+            out:insert(block)
+            out:insert(pandoc.RawBlock('html', '<p class="try"><a class="playground" ' ..
+                'href="playground.html" data-script="' .. name .. '-script">' ..
+                'Open in the playground</a></p>'))
         else
             local header = block.t == 'CodeBlock' and block.text:match('#include <zfdk/([%w_]+%.h)>')
             if header and pending then
@@ -101,6 +115,9 @@ local function restructure(doc)
         end
     end
     close_example()
+    if scripts ~= '' then
+        out:insert(pandoc.RawBlock('html', '<script>\n' .. scripts .. '</script>'))
+    end
     doc.blocks = out
     local index_blocks = pandoc.List()
     for _, group in ipairs(index) do

@@ -1,20 +1,29 @@
 #!/usr/bin/env bash
 # Cross-builds zlib, libpng and giflib for x86_64-w64-mingw32 from Debian's own source packages
 # (the versions of the machine's installed libraries), as static libraries under PREFIX.
-# Debian ships none of them for mingw. apt runs with a private list folder inside the build
-# folder, made from the machine's own deb lines, so the system's apt state is left alone.
-# Usage: build-deps.sh BUILD_DIR   (the prefix is BUILD_DIR/deps; a finished prefix is kept)
+# Debian ships none of them for mingw. With `web`, zlib and libpng for emscripten instead: the
+# playground page writes its PNG with the same libraries as zfdk-draw, so the files are the
+# same bytes. apt runs with a private list folder inside the build folder, made from the
+# machine's own deb lines, so the system's apt state is left alone.
+# Usage: build-deps.sh BUILD_DIR [web]   (the prefix is BUILD_DIR/deps; a finished one is kept)
 set -euo pipefail
 
-build=$(realpath -m "${1:?usage: build-deps.sh BUILD_DIR}")
+build=$(realpath -m "${1:?usage: build-deps.sh BUILD_DIR [web]}")
+target=${2:-windows}
 prefix=$build/deps
 stamp=$prefix/.complete
 [ -f "$stamp" ] && exit 0
 
-host=x86_64-w64-mingw32
-cc=$host-gcc-posix
-ar=$host-ar
-ranlib=$host-ranlib
+if [ "$target" = web ]; then
+    cc=emcc
+    ar=emar
+    ranlib=emranlib
+else
+    host=x86_64-w64-mingw32
+    cc=$host-gcc-posix
+    ar=$host-ar
+    ranlib=$host-ranlib
+fi
 work=$build/deps-src
 rm -rf "$prefix" "$work"
 mkdir -p "$prefix/include" "$prefix/lib" "$work"
@@ -58,9 +67,11 @@ fetch_source() {
 }
 fetch_source zlib1g zlib
 fetch_source libpng16-16 libpng1.6
-fetch_source libgif7 giflib
+[ "$target" = web ] || fetch_source libgif7 giflib
 
 flags="-O2"
+# zlib's own configure finds unistd.h on a Unix-like target; emscripten is one.
+[ "$target" = web ] && flags="$flags -DHAVE_UNISTD_H"
 
 # Each library is its plain C sources in one archive: their own build systems would mostly
 # probe the host, build programs and documents, and take far longer.
@@ -88,9 +99,12 @@ archive libpng.a png pngerror pngget pngmem pngpread pngread pngrio pngrtran png
     pngtrans pngwio pngwrite pngwtran pngwutil
 cp png.h pngconf.h pnglibconf.h "$prefix/include/"
 
-cd "$work"/giflib-*/
-archive libgif.a dgif_lib egif_lib gifalloc gif_err gif_font gif_hash openbsd-reallocarray quantize
-cp gif_lib.h "$prefix/include/"
+if [ "$target" != web ]; then
+    cd "$work"/giflib-*/
+    archive libgif.a dgif_lib egif_lib gifalloc gif_err gif_font gif_hash openbsd-reallocarray \
+        quantize
+    cp gif_lib.h "$prefix/include/"
+fi
 
 cd "$build"
 rm -rf "$work"

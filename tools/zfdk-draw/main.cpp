@@ -188,13 +188,8 @@ int main(int argc, char** argv) {
             in, name, [&notes](const Call& call) { note_text(call, notes); }, std::cerr)) {
         return stopped() != 0 ? stopped() : 2;
     }
-    if (const std::string missing = missing_glyphs(notes); !missing.empty()) {
-        std::cerr << "zfdk-draw: warning: the font has no glyph for " << missing
-                  << " (drawn as nothing)\n";
-    }
-    if (notes.ends_early) {
-        std::cerr << "zfdk-draw: warning: a string holds \\x00, where its text ends (the rest "
-                     "is not drawn)\n";
+    for (const std::string& warning : text_warnings(notes)) {
+        std::cerr << "zfdk-draw: warning: " << warning << '\n';
     }
     pc::reset_machine();
     opengraph(pc::kGraphicsMode);
@@ -202,11 +197,14 @@ int main(int argc, char** argv) {
     in.seekg(0);
     std::ostream& values = to_stdout ? std::cerr : std::cout;
     // The second reading runs each call as it comes; a signal stops it before the next one.
+    std::string printed;
     read_script(
         in, name,
-        [&values](const Call& call) {
+        [&values, &printed](const Call& call) {
             if (pc::caught_signal() == 0) {
-                call.routine->call(call.args.data(), values);
+                call.routine->call(call.args.data(), printed);
+                values << printed;
+                printed.clear();
             }
         },
         std::cerr);

@@ -167,16 +167,44 @@ bool read_call(const std::vector<Word>& words, Call& call, std::string& message)
     return true;
 }
 
+// The runs without glyphs as \xNN, separated by blanks; empty when every character has one.
+std::string missing_glyphs(const TextNotes& notes) {
+    std::string names;
+    for (const std::string& run : notes.missing) {
+        if (!names.empty()) {
+            names += ' ';
+        }
+        names += pc::printable(run);
+    }
+    return names;
+}
+
 }  // namespace
 
-bool read_script(std::istream& in, const std::string& name,
-                 const std::function<void(const Call&)>& each, std::ostream& errors) {
-    int bad = 0;
+LineSource string_lines(const std::string& text) {
+    // As pc::read_line reads a stream: a line ends at a line feed, and the end of the text
+    // ends a last line only when it has bytes.
+    return [&text, pos = size_t{0}](std::string& line, bool& too_long) mutable {
+        if (pos == text.size()) {
+            return false;
+        }
+        const size_t feed = text.find('\n', pos);
+        const size_t end = feed == std::string::npos ? text.size() : feed;
+        too_long = end - pos > pc::kMaxLineBytes;
+        line.assign(text, pos, std::min(end - pos, pc::kMaxLineBytes));
+        pos = feed == std::string::npos ? end : feed + 1;
+        return true;
+    };
+}
+
+int check_script(const LineSource& lines, const std::function<void(const Call&)>& each,
+                 const std::function<void(int line, const std::string& message)>& bad) {
+    int bad_lines = 0;
     std::string line;
     bool too_long = false;
     std::vector<Word> words;
     Call call{};
-    for (int number = 1; pc::read_line(in, line, too_long); ++number) {
+    for (int number = 1; lines(line, too_long); ++number) {
         words.clear();
         std::string message;
         if (too_long) {
@@ -184,17 +212,33 @@ bool read_script(std::istream& in, const std::string& name,
         }
         if (!message.empty() || !split_line(line, words, message) ||
             (!words.empty() && !read_call(words, call, message))) {
-            if (++bad <= kMaxReported) {
-                errors << name << ':' << number << ": " << message << '\n';
+            if (++bad_lines <= kMaxReported) {
+                bad(number, message);
             }
         } else if (!words.empty() && each) {
+            call.line = number;
             each(call);
         }
     }
+    return bad_lines;
+}
+
+bool read_script(std::istream& in, const std::string& name,
+                 const std::function<void(const Call&)>& each, std::ostream& errors) {
+    const int bad = check_script(
+        [&in](std::string& line, bool& too_long) { return pc::read_line(in, line, too_long); },
+        each,
+        [&](int line, const std::string& message) {
+            errors << name << ':' << line << ": " << message << '\n';
+        });
     if (bad > kMaxReported) {
-        errors << name << ": " << bad - kMaxReported << " more bad lines not shown\n";
+        errors << name << ": " << more_bad_lines(bad) << '\n';
     }
     return bad == 0;
+}
+
+std::string more_bad_lines(int bad) {
+    return std::to_string(bad - kMaxReported) + " more bad lines not shown";
 }
 
 void note_text(const Call& call, TextNotes& notes) {
@@ -220,10 +264,13 @@ void note_text(const Call& call, TextNotes& notes) {
     }
 }
 
-std::string missing_glyphs(const TextNotes& notes) {
-    std::string names;
-    for (const std::string& run : notes.missing) {
-        names += (names.empty() ? "" : " ") + pc::printable(run);
+std::vector<std::string> text_warnings(const TextNotes& notes) {
+    std::vector<std::string> warnings;
+    if (const std::string missing = missing_glyphs(notes); !missing.empty()) {
+        warnings.push_back("the font has no glyph for " + missing + " (drawn as nothing)");
     }
-    return names;
+    if (notes.ends_early) {
+        warnings.push_back("a string holds \\x00, where its text ends (the rest is not drawn)");
+    }
+    return warnings;
 }

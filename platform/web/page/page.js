@@ -25,22 +25,16 @@
     const context = canvas.getContext("2d");
     let graphics = false;
 
-    // Device pixels per picture column: a whole number where that fills at least three
-    // quarters of the room, else all the room (a small or upright phone), the canvas then at
-    // the next whole number and scaled down by the browser.
     function layout() {
-        const ratio = window.devicePixelRatio || 1;
         const room = stage.getBoundingClientRect();
-        const fit = Math.min((room.width * ratio) / W, (room.height * ratio) / (H * 1.2));
-        const size = Math.floor(fit) >= 0.75 * fit ? Math.floor(fit) : fit;
-        const scale = Math.max(1, Math.ceil(size));
-        sharp.width = W * scale;
-        sharp.height = H * scale;
-        canvas.width = W * scale;
-        canvas.height = (H * 6 * scale) / 5;
-        canvas.style.width = (W * size) / ratio + "px";
-        canvas.style.height = (H * 1.2 * size) / ratio + "px";
-        alignCorner(ratio);
+        fitPicture(canvas, room.width, room.height);
+        // The canvas as large as shown: the picture at the whole-number scale in `sharp`, and
+        // the 4:3 stretch drawn into the canvas (see draw).
+        const scale = canvas.width / W;
+        sharp.width = canvas.width;
+        sharp.height = canvas.height;
+        canvas.height = (canvas.height * 6) / 5;
+        alignCorner(window.devicePixelRatio || 1);
         crtLook.fit(scale);
         draw();
     }

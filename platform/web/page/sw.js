@@ -1,10 +1,11 @@
-// Keeps the site for offline play: the first visit stores every file the two pages need, and
+// Keeps the site for offline play: the first visit stores every file the pages need, and
 // each request then goes to the network first (so a new build is seen at once) and to the
 // stored copy when the network is gone.
 "use strict";
 const store = "zfdk";
 const files = ["./", "index.html", "zfdk.js", "zfdk.wasm", "showcase.html", "zfdk-showcase.js",
-               "zfdk-showcase.wasm", "manifest.webmanifest", "icon-16.png", "icon-32.png",
+               "zfdk-showcase.wasm", "playground.html", "zfdk-playground.js",
+               "zfdk-playground.wasm", "manifest.webmanifest", "icon-16.png", "icon-32.png",
                "icon-180.png", "icon-192.png", "icon-512.png"];
 
 self.addEventListener("install", (e) => {
