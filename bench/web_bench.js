@@ -2,7 +2,8 @@
 // tests/web): download sizes raw and gzipped, navigation to the first picture, the frame period
 // while playing (median and 99th percentile), and the renderer's main-thread CPU at the title
 // and while playing. Prints a Markdown table. Not a test: figures depend on the machine.
-//   node bench/web_bench.js [SITE_DIR]   (after `make web` and `cd tests/web && npm ci`)
+//   node bench/web_bench.js [SITE_DIR] [crt]   (after `make web` and `cd tests/web && npm ci`)
+// With `crt` the page's CRT look is on from the title.
 "use strict";
 const fs = require("fs");
 const os = require("os");
@@ -13,6 +14,7 @@ const {chromium} = require(path.join(root, "tests/web/node_modules/playwright-co
 const {serve} = require(path.join(root, "tests/web/serve.js"));
 
 const site = process.argv[2] || path.join(root, "build-web/site");
+const crt = process.argv[3] === "crt";
 const kb = (n) => (n / 1024).toFixed(1) + " KB";
 
 function sizes() {
@@ -71,6 +73,9 @@ async function rendererCpu(page, cdp, ms) {
     }
     firsts.sort((a, b) => a - b);
 
+    if (crt) {
+        await page.click("#crt");
+    }
     const cdp = await context.newCDPSession(page);
     await cdp.send("Performance.enable");
     const titleCpu = await rendererCpu(page, cdp, 3000);

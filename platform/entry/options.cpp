@@ -40,6 +40,12 @@ int parse_options(int argc, char** argv, const ProgramInfo& info, Options& o) {
                    "the recording are those of normal speed")
         ->type_name("F")
         ->check(CLI::Range(0.25, 4.0).description(""));
+    std::string look = "sharp";
+    app.add_option("--look", look,
+                   "How the window shows the picture: sharp pixels (the default) or crt, the "
+                   "lines and glow of a monitor; screenshots stay the plain picture")
+        ->type_name("sharp|crt")
+        ->check(CLI::IsMember({"sharp", "crt"}).description(""));
     app.add_option("--screenshot-dir", o.screenshot_dir,
                    std::string("Print Screen saves in DIR (default: $ZFDK_SCREENSHOT_DIR, else ") +
                        info.name + " in the pictures folder)")
@@ -64,6 +70,7 @@ int parse_options(int argc, char** argv, const ProgramInfo& info, Options& o) {
             return kBadUsage;
         }
     }
+    o.look = look == "crt" ? Look::Crt : Look::Sharp;
 #ifndef ZFDK_CAPTURE
     // Built without the PNG and GIF libraries (the browser toolchain has none offline).
     for (const char* option : {"--frames", "--gif"}) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/program.h"
+#include "platform/view/crt_look.h"
 
 namespace pc {
 
@@ -19,6 +20,7 @@ struct Options {
     bool fullscreen = false;
     bool no_aspect = false;
     double speed = 1.0;
+    Look look = Look::Sharp;  // --look
     std::string screenshot_dir;  // --screenshot-dir, or empty
 };
 

@@ -164,6 +164,7 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
         w.fullscreen = o.fullscreen;
         w.aspect = !o.no_aspect;
         w.speed = o.speed;
+        w.look = o.look;
         w.live_input = o.input.empty();
         w.screenshot_dir = screenshot_folder(o.screenshot_dir, info.name);
         window = make_window_host(w, error);

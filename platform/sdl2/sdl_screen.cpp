@@ -189,10 +189,67 @@ void draw_in_software(Screen& s, const PictureChanges* changes) {
     SDL_UpdateWindowSurface(s.window);
 }
 
+// The CRT look on a graphics card: the processor draws the picture's place in the look, as
+// every window that scales on the processor does, into a texture of that size copied 1:1.
+// False when no such texture can be had.
+bool draw_crt_texture(Screen& s, const PictureChanges* changes) {
+    const ViewRect r = screen_picture_rect(s);
+    if (r.w <= 0 || r.h <= 0) {
+        return true;
+    }
+    int w = 0;
+    int h = 0;
+    if (s.crt != nullptr) {
+        SDL_QueryTexture(s.crt, nullptr, nullptr, &w, &h);
+    }
+    const bool fresh = s.crt == nullptr || w != r.w || h != r.h;
+    if (fresh) {
+        if (s.crt != nullptr) {
+            SDL_DestroyTexture(s.crt);
+        }
+        s.crt = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                  SDL_TEXTUREACCESS_STREAMING, r.w, r.h);
+        if (s.crt == nullptr) {
+            return false;
+        }
+        SDL_SetTextureBlendMode(s.crt, SDL_BLENDMODE_NONE);
+        s.crt_pixels.assign(static_cast<size_t>(r.w) * r.h, 0xFF000000u);
+    }
+    const ViewRect place{0, 0, r.w, r.h};
+    uint32_t* pixels = s.crt_pixels.data();
+    if (changes == nullptr || fresh) {
+        s.scaler.draw(s.argb, place, pixels, r.w * 4);
+        SDL_UpdateTexture(s.crt, nullptr, pixels, r.w * 4);
+    } else {
+        s.scaler.draw_changes(s.argb, place, pixels, r.w * 4, *changes, s.updated);
+        if (s.updated.empty()) {
+            return true;
+        }
+        // The box around the rectangles redrawn goes up to the texture.
+        int left = r.w, top = r.h, right = 0, bottom = 0;
+        for (const ViewRect& u : s.updated) {
+            left = std::min(left, u.x);
+            top = std::min(top, u.y);
+            right = std::max(right, u.x + u.w);
+            bottom = std::max(bottom, u.y + u.h);
+        }
+        const SDL_Rect box{left, top, right - left, bottom - top};
+        SDL_UpdateTexture(s.crt, &box, pixels + static_cast<size_t>(top) * r.w + left, r.w * 4);
+    }
+    const SDL_Rect dest{r.x, r.y, r.w, r.h};
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    SDL_RenderCopy(s.renderer, s.crt, nullptr, &dest);
+    SDL_RenderPresent(s.renderer);
+    return true;
+}
+
 }  // namespace
 
 bool open_screen(Screen& s, const WindowOptions& options, std::string& error) {
     s.aspect = options.aspect;
+    s.look = options.look;
+    s.scaler.set_look(options.look);
     int scale = options.scale > 0 ? options.scale : 2;
     if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(0, &usable) == 0) {
         scale = chosen_scale(options.scale, usable.w, usable.h, options.aspect);
@@ -247,6 +304,9 @@ void close_screen(Screen& s) {
     if (s.sharp != nullptr) {
         SDL_DestroyTexture(s.sharp);
     }
+    if (s.crt != nullptr) {
+        SDL_DestroyTexture(s.crt);
+    }
     if (s.picture != nullptr) {
         SDL_DestroyTexture(s.picture);
     }
@@ -257,6 +317,7 @@ void close_screen(Screen& s) {
         SDL_DestroyWindow(s.window);
     }
     s.sharp = nullptr;
+    s.crt = nullptr;
     s.picture = nullptr;
     s.renderer = nullptr;
     s.window = nullptr;
@@ -276,6 +337,13 @@ void draw_screen(Screen& s, const PictureChanges* changes) {
     if (s.software) {
         draw_in_software(s, changes);
         return;
+    }
+    if (s.look == Look::Crt) {
+        if (draw_crt_texture(s, changes)) {
+            return;
+        }
+        s.look = Look::Sharp;  // no texture that large: the sharp look, drawn in full
+        changes = nullptr;
     }
     if (changes == nullptr) {
         SDL_UpdateTexture(s.picture, nullptr, s.argb, kScreenWidth * sizeof(uint32_t));

@@ -1,6 +1,6 @@
 // The window's drawing side: an SDL window and renderer showing the 320 x 200 picture,
 // scaled with sharp pixel edges (nearest neighbour to a whole multiple, then filtered to the
-// final size) and letterboxed in black. No vsync: presenting must not lengthen a wait.
+// final size), or in the CRT look, and letterboxed in black. No vsync: presenting must not lengthen a wait.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -28,7 +28,10 @@ struct Screen {
     SDL_Texture* picture = nullptr;  // 320 x 200, scaled with nearest neighbour
     SDL_Texture* sharp = nullptr;    // 320k x 200k render target, filtered to the final size
     int sharp_k = 0;
+    SDL_Texture* crt = nullptr;  // the CRT look: the picture's place drawn by the processor
+    std::vector<uint32_t> crt_pixels;  // what that texture holds
     bool aspect = true;
+    Look look = Look::Sharp;
     bool software = false;  // no graphics card: scaled on the processor into the surface
     SoftwareScaler scaler;
 #ifdef ZFDK_X11

@@ -12,12 +12,16 @@
 namespace pc {
 namespace {
 
-// Blends two 0xAARRGGBB colours, b weighing w / 256, two channels at a time.
-inline uint32_t blend(uint32_t a, uint32_t b, uint32_t w) {
-    const uint32_t v = 256 - w;
-    const uint32_t rb = ((a & 0x00FF00FFu) * v + (b & 0x00FF00FFu) * w) >> 8;
-    const uint32_t ag = ((a >> 8) & 0x00FF00FFu) * v + ((b >> 8) & 0x00FF00FFu) * w;
+// Mixes two 0xAARRGGBB colours, a weighing wa / 256 and b wb / 256 (together at most 256),
+// two channels at a time.
+inline uint32_t mix(uint32_t a, uint32_t b, uint32_t wa, uint32_t wb) {
+    const uint32_t rb = ((a & 0x00FF00FFu) * wa + (b & 0x00FF00FFu) * wb) >> 8;
+    const uint32_t ag = ((a >> 8) & 0x00FF00FFu) * wa + ((b >> 8) & 0x00FF00FFu) * wb;
     return (rb & 0x00FF00FFu) | (ag & 0xFF00FF00u);
+}
+
+inline uint32_t blend(uint32_t a, uint32_t b, uint32_t w) {
+    return mix(a, b, 256 - w, w);
 }
 
 }  // namespace
@@ -42,6 +46,11 @@ std::vector<ScaleTap> scale_taps(int lines, int k, int out) {
     return taps;
 }
 
+void SoftwareScaler::set_look(Look look) {
+    look_ = look;
+    rect_ = ViewRect{};
+}
+
 void SoftwareScaler::fit(const ViewRect& rect) {
     if (rect.w == rect_.w && rect.h == rect_.h) {
         rect_ = rect;
@@ -49,7 +58,15 @@ void SoftwareScaler::fit(const ViewRect& rect) {
     }
     const int k = sharp_factor(rect, 0, 0);
     columns_ = scale_taps(kScreenWidth, k, rect.w);
-    rows_ = scale_taps(kScreenHeight, k, rect.h);
+    crt_ = look_ == Look::Crt && crt_fits(kScreenHeight, rect.h);
+    if (crt_) {
+        rows_ = crt_rows(kScreenHeight, rect.h);
+    } else {
+        rows_.clear();
+        for (const ScaleTap& t : scale_taps(kScreenHeight, k, rect.h)) {
+            rows_.push_back(RowTap{t.a, t.b, 256 - t.weight, t.weight});
+        }
+    }
     wide_.assign(static_cast<size_t>(kScreenHeight) * rect.w, 0);
     // A source column feeds the output columns whose taps name it; one no tap names (a picture
     // drawn smaller than 320 wide) is given the reach of its right neighbours, so that a
@@ -126,9 +143,9 @@ void SoftwareScaler::paint(const uint32_t* argb, uint32_t* dest, int pitch,
     uint32_t previous_mask = 0;
     size_t previous_first_rect = 0;
     for (int y = 0; y < rect.h; ++y) {
-        const ScaleTap& t = rows_[static_cast<size_t>(y)];
+        const RowTap& t = rows_[static_cast<size_t>(y)];
         uint32_t mask = changes[static_cast<size_t>(t.a)];
-        if (t.weight != 0) {
+        if (t.wb != 0) {
             mask |= changes[static_cast<size_t>(t.b)];
         }
         if (mask == 0) {
@@ -154,12 +171,18 @@ void SoftwareScaler::paint(const uint32_t* argb, uint32_t* dest, int pitch,
             if (span.first > span.last) {
                 return;
             }
-            if (t.weight == 0) {
+            if (crt_) {
+                const auto wa = static_cast<uint32_t>(t.wa);
+                const auto wb = static_cast<uint32_t>(t.wb);
+                for (int x = span.first; x <= span.last; ++x) {
+                    out[x] = through_stripe(mix(a[x], b[x], wa, wb), stripes_[x % 3]);
+                }
+            } else if (t.wb == 0) {
                 std::memcpy(out + span.first, a + span.first,
                             static_cast<size_t>(span.last - span.first + 1) * sizeof(uint32_t));
             } else {
                 for (int x = span.first; x <= span.last; ++x) {
-                    out[x] = blend(a[x], b[x], static_cast<uint32_t>(t.weight));
+                    out[x] = blend(a[x], b[x], static_cast<uint32_t>(t.wb));
                 }
             }
             if (!extend) {

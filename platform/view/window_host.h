@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/view/crt_look.h"
+
 namespace pc {
 
 struct WindowOptions {
@@ -17,6 +19,7 @@ struct WindowOptions {
     bool aspect = true;       // show the picture at 4:3 as a VGA monitor did
     bool live_input = true;   // false when input comes from a file (--input)
     double speed = 1.0;       // the platform clock runs at this many times real time
+    Look look = Look::Sharp;  // how the picture is shown; screenshots stay plain pictures
     // Where Print Screen saves: screenshot_folder()'s answer, or the current folder.
     std::string screenshot_dir = ".";
 };

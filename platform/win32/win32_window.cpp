@@ -116,6 +116,7 @@ public:
             wc.hIconSm = icon_;
         }
         ::RegisterClassExA(&wc);
+        scaler_.set_look(options_.look);
         // Hidden at a first size; the core sizes and places it when it is shown.
         const ViewRect size = window_size(2, options_.aspect);
         RECT r{0, 0, size.w, size.h};

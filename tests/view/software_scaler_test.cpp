@@ -71,76 +71,153 @@ namespace {
 // Redrawing only what changed, picture after picture, leaves the destination exactly as a
 // full draw of the last picture does, and every pixel it rewrote lies in a reported rectangle:
 // random pictures with a few changed pixels (and sometimes whole rows), in rectangles that
-// enlarge, blend rows, and shrink the picture below its own size.
+// enlarge, blend rows, and shrink the picture below its own size, in both looks.
 TEST(SoftwareScaler, DrawingOnlyTheChangesGivesTheFullDrawsPicture) {
-    uint32_t s = 5;
-    const auto next = [&s] {
-        s = s * 1103515245u + 12345u;
-        return s >> 8;
-    };
-    const pc::ViewRect rects[] = {{0, 0, 1280, 960}, {7, 3, 700, 525}, {2, 1, 200, 150}};
-    for (const pc::ViewRect& rect : rects) {
-        SCOPED_TRACE(testing::Message() << rect.w << " x " << rect.h);
-        const int width = rect.x + rect.w + 3;
-        const int height = rect.y + rect.h + 2;
-        std::vector<uint8_t> indices(320 * 200);
-        for (auto& v : indices) {
-            v = static_cast<uint8_t>(next() % 5);
-        }
-        const auto colour = [](uint8_t v) { return 0xFF000000u | (v * 0x1F3D5Bu); };
-        std::vector<uint32_t> picture(320 * 200);
-        for (size_t k = 0; k < picture.size(); ++k) {
-            picture[k] = colour(indices[k]);
-        }
-        std::vector<uint32_t> out(static_cast<size_t>(width) * height, 0x0BADF00Du);
-        pc::SoftwareScaler scaler;
-        scaler.draw(picture.data(), rect, out.data(), width * 4);
-        for (int frame = 0; frame < 12; ++frame) {
-            const std::vector<uint8_t> before = indices;
-            for (int k = static_cast<int>(next() % 40); k >= 0; --k) {
-                indices[next() % indices.size()] = static_cast<uint8_t>(next() % 5);
+    for (const pc::Look look : {pc::Look::Sharp, pc::Look::Crt}) {
+        SCOPED_TRACE(look == pc::Look::Crt ? "crt" : "sharp");
+        uint32_t s = 5;
+        const auto next = [&s] {
+            s = s * 1103515245u + 12345u;
+            return s >> 8;
+        };
+        const pc::ViewRect rects[] = {{0, 0, 1280, 960}, {7, 3, 700, 525}, {2, 1, 200, 150}};
+        for (const pc::ViewRect& rect : rects) {
+            SCOPED_TRACE(testing::Message() << rect.w << " x " << rect.h);
+            const int width = rect.x + rect.w + 3;
+            const int height = rect.y + rect.h + 2;
+            std::vector<uint8_t> indices(320 * 200);
+            for (auto& v : indices) {
+                v = static_cast<uint8_t>(next() % 5);
             }
-            if (frame % 4 == 3) {
-                const size_t row = next() % 200;
-                for (size_t x = 0; x < 320; ++x) {
-                    indices[row * 320 + x] = static_cast<uint8_t>(next() % 5);
-                }
-            }
+            const auto colour = [](uint8_t v) { return 0xFF000000u | (v * 0x1F3D5Bu); };
+            std::vector<uint32_t> picture(320 * 200);
             for (size_t k = 0; k < picture.size(); ++k) {
                 picture[k] = colour(indices[k]);
             }
-            pc::Picture a{};
-            pc::Picture b{};
-            std::copy(before.begin(), before.end(), a.begin());
-            std::copy(indices.begin(), indices.end(), b.begin());
-            pc::PictureChanges changes;
-            pc::find_changes(a, b, changes);
-            std::vector<uint32_t> incremental = out;
-            std::vector<pc::ViewRect> updated;
-            scaler.draw_changes(picture.data(), rect, incremental.data(), width * 4, changes,
-                                updated);
-            std::vector<uint32_t> full(out.size(), 0x0BADF00Du);
-            pc::SoftwareScaler fresh;
-            fresh.draw(picture.data(), rect, full.data(), width * 4);
-            for (int y = 0; y < height; ++y) {
-                for (int x = 0; x < width; ++x) {
-                    const size_t k = static_cast<size_t>(y) * width + x;
-                    const bool inside =
-                        x >= rect.x && x < rect.x + rect.w && y >= rect.y && y < rect.y + rect.h;
-                    ASSERT_EQ(incremental[k], inside ? full[k] : out[k])
-                        << "frame " << frame << " at " << x << "," << y;
-                    if (incremental[k] != out[k]) {
-                        const bool reported = std::any_of(
-                            updated.begin(), updated.end(), [x, y](const pc::ViewRect& u) {
-                                return x >= u.x && x < u.x + u.w && y >= u.y && y < u.y + u.h;
-                            });
-                        ASSERT_TRUE(reported) << "frame " << frame << " at " << x << "," << y;
+            std::vector<uint32_t> out(static_cast<size_t>(width) * height, 0x0BADF00Du);
+            pc::SoftwareScaler scaler;
+            scaler.set_look(look);
+            scaler.draw(picture.data(), rect, out.data(), width * 4);
+            for (int frame = 0; frame < 12; ++frame) {
+                const std::vector<uint8_t> before = indices;
+                for (int k = static_cast<int>(next() % 40); k >= 0; --k) {
+                    indices[next() % indices.size()] = static_cast<uint8_t>(next() % 5);
+                }
+                if (frame % 4 == 3) {
+                    const size_t row = next() % 200;
+                    for (size_t x = 0; x < 320; ++x) {
+                        indices[row * 320 + x] = static_cast<uint8_t>(next() % 5);
                     }
                 }
+                for (size_t k = 0; k < picture.size(); ++k) {
+                    picture[k] = colour(indices[k]);
+                }
+                pc::Picture a{};
+                pc::Picture b{};
+                std::copy(before.begin(), before.end(), a.begin());
+                std::copy(indices.begin(), indices.end(), b.begin());
+                pc::PictureChanges changes;
+                pc::find_changes(a, b, changes);
+                std::vector<uint32_t> incremental = out;
+                std::vector<pc::ViewRect> updated;
+                scaler.draw_changes(picture.data(), rect, incremental.data(), width * 4, changes,
+                                    updated);
+                std::vector<uint32_t> full(out.size(), 0x0BADF00Du);
+                pc::SoftwareScaler fresh;
+                fresh.set_look(look);
+                fresh.draw(picture.data(), rect, full.data(), width * 4);
+                for (int y = 0; y < height; ++y) {
+                    for (int x = 0; x < width; ++x) {
+                        const size_t k = static_cast<size_t>(y) * width + x;
+                        const bool inside = x >= rect.x && x < rect.x + rect.w && y >= rect.y &&
+                                            y < rect.y + rect.h;
+                        ASSERT_EQ(incremental[k], inside ? full[k] : out[k])
+                            << "frame " << frame << " at " << x << "," << y;
+                        if (incremental[k] != out[k]) {
+                            const bool reported = std::any_of(
+                                updated.begin(), updated.end(), [x, y](const pc::ViewRect& u) {
+                                    return x >= u.x && x < u.x + u.w && y >= u.y && y < u.y + u.h;
+                                });
+                            ASSERT_TRUE(reported) << "frame " << frame << " at " << x << "," << y;
+                        }
+                    }
+                }
+                out = incremental;
             }
-            out = incremental;
         }
     }
+}
+
+// The CRT look's rows: at two and at three rows a line, a lit row, then a gap lit by the lines
+// on either side; at any height every line has a row mostly lit by it, rows take at most the
+// light of one line, and each row's lines are its own and the next.
+TEST(CrtLook, LinesAreLitAndTheGapsBetweenThemFaintlyLitByBoth) {
+    const struct {
+        int out;
+        std::vector<pc::RowTap> first;  // the rows of the first two lines
+    } cases[] = {
+        {400, {{0, 1, 256, 0}, {0, 1, 38, 38}, {1, 2, 256, 0}, {1, 2, 38, 38}}},
+        {600,
+         {{0, 1, 256, 0},
+          {0, 1, 147, 19},
+          {0, 1, 38, 38},
+          {1, 2, 256, 0},
+          {1, 2, 147, 19},
+          {1, 2, 38, 38}}},
+    };
+    for (const auto& c : cases) {
+        const auto rows = pc::crt_rows(200, c.out);
+        ASSERT_EQ(rows.size(), static_cast<size_t>(c.out));
+        for (size_t i = 0; i < c.first.size(); ++i) {
+            EXPECT_EQ(rows[i].a, c.first[i].a) << c.out << " row " << i;
+            EXPECT_EQ(rows[i].b, c.first[i].b) << c.out << " row " << i;
+            EXPECT_EQ(rows[i].wa, c.first[i].wa) << c.out << " row " << i;
+            EXPECT_EQ(rows[i].wb, c.first[i].wb) << c.out << " row " << i;
+        }
+        // The last line's gap has no line below it.
+        EXPECT_EQ(rows.back().a, 199);
+        EXPECT_EQ(rows.back().wa, 38);
+        EXPECT_EQ(rows.back().wb, 0);
+    }
+    for (const int out : {400, 480, 600, 720, 1080}) {
+        const auto rows = pc::crt_rows(200, out);
+        std::vector<int> brightest(200, 0);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const pc::RowTap& t = rows[i];
+            ASSERT_TRUE(t.b == t.a + 1 || (t.b == t.a && t.wb == 0)) << out << " row " << i;
+            ASSERT_LE(t.wa + t.wb, 256) << out << " row " << i;
+            ASSERT_GE(t.wa + t.wb, 38) << out << " row " << i << ": darker than a gap";
+            for (const auto& [line, light] : {std::pair{t.a, t.wa}, std::pair{t.b, t.wb}}) {
+                brightest[static_cast<size_t>(line)] =
+                    std::max(brightest[static_cast<size_t>(line)], light);
+            }
+        }
+        EXPECT_GE(*std::min_element(brightest.begin(), brightest.end()), 160) << out;
+    }
+    EXPECT_TRUE(pc::crt_fits(200, 400));
+    EXPECT_FALSE(pc::crt_fits(200, 399));
+}
+
+// In the CRT look a white picture shows the grille's stripes in whole rows of light, the gaps
+// dark; a picture too small for gaps is drawn as in the sharp look.
+TEST(CrtLook, TheScalerDrawsStripesAndGapsOrTheSharpPictureWhereNoGapFits) {
+    const std::vector<uint32_t> white(320 * 200, 0xFFFFFFFFu);
+    std::vector<uint32_t> out(960 * 400);
+    pc::SoftwareScaler scaler;
+    scaler.set_look(pc::Look::Crt);
+    scaler.draw(white.data(), {0, 0, 960, 400}, out.data(), 960 * 4);
+    EXPECT_EQ(out[0], 0xFFFFDFDFu);            // row 0 lit: red stripe, the rest at 224 / 256
+    EXPECT_EQ(out[1], 0xFFDFFFDFu);            // green
+    EXPECT_EQ(out[2], 0xFFDFDFFFu);            // blue
+    EXPECT_EQ(out[3], 0xFFFFDFDFu);            // red again
+    EXPECT_EQ(out[960], 0xFF4B4141u);          // row 1, a gap: 76 / 256 of the red stripe
+    EXPECT_EQ(out[2 * 960 + 4], 0xFFDFFFDFu);  // row 2 lit again
+    std::vector<uint32_t> sharp(640 * 399);
+    std::vector<uint32_t> crt(640 * 399);
+    pc::SoftwareScaler plain;
+    plain.draw(white.data(), {0, 0, 640, 399}, sharp.data(), 640 * 4);
+    scaler.draw(white.data(), {0, 0, 640, 399}, crt.data(), 640 * 4);
+    EXPECT_EQ(crt, sharp);
 }
 
 TEST(ChangedRows, RowsGiveTheirChangedBlocksAndRunsOfThem) {

@@ -22,6 +22,8 @@ struct FakeSystem final : pc::WindowSystem {
     int screenshots = 0;
     pc::ViewRect resized{};
     pc::ViewRect inside{0, 0, 1024, 768};
+    pc::ViewRect picture{40, 0, 960, 720};  // bars of 40 pixels left and right
+    double ppp = 1.0;                       // output pixels a point
     std::vector<std::pair<int, int>> warps;
     std::function<void()> on_pump;  // the events of a pump
 
@@ -41,7 +43,10 @@ struct FakeSystem final : pc::WindowSystem {
         ++fullscreen_toggles;
     }
     pc::ViewRect picture_rect() const override {
-        return {40, 0, 960, 720};  // bars of 40 pixels left and right
+        return picture;
+    }
+    double pixels_per_point() const override {
+        return ppp;
     }
     void show_pointer(bool shown) override {
         pointer_shown.push_back(shown);
@@ -204,6 +209,34 @@ TEST(WindowCore, ScaleGivesWayWhereItDoesNotFitAndSaysSoOnce) {
     EXPECT_EQ(said, "prog: --scale 7 does not fit the screen (1024 x 768 usable): scale 3\n");
     EXPECT_EQ(c.system->resized.w, 960);
     EXPECT_EQ(c.system->resized.h, 720);
+}
+
+// On a display of two pixels a point the window is sized in points at the scale that fits the
+// room in points (the picture then gets twice as many pixels), and a pointer at a point finds
+// the pixel under it as at one pixel a point.
+TEST(WindowCore, OnAHighDensityDisplayTheScaleIsInPointsAndThePointerFindsItsPixel) {
+    for (const double ppp : {1.0, 2.0}) {
+        SCOPED_TRACE(ppp);
+        Core c;
+        c.system->ppp = ppp;
+        c.system->picture = {0, 0, static_cast<int>(960 * ppp), static_cast<int>(720 * ppp)};
+        pc::machine().mode = pc::kGraphicsMode;
+        c.core.mode_changed(pc::machine());
+        c.core.on_placement_changed();
+        EXPECT_EQ(c.system->resized.w, 960);
+        EXPECT_EQ(c.system->resized.h, 720);
+        const struct {
+            int x, y;
+            int16_t driver_x, driver_y;
+        } points[] = {{0, 0, 0, 0}, {480, 360, 319, 99}, {959, 719, 638, 198}, {3, 7, 2, 2}};
+        for (const auto& p : points) {
+            c.core.on_pointer(p.x, p.y);
+            const auto e = c.taken();
+            ASSERT_EQ(e.size(), 1u) << p.x << "," << p.y;
+            EXPECT_EQ(e[0].x, p.driver_x) << p.x << "," << p.y;
+            EXPECT_EQ(e[0].y, p.driver_y) << p.x << "," << p.y;
+        }
+    }
 }
 
 }  // namespace

@@ -591,6 +591,100 @@ test("real mouse: a click on the title starts the game; Play again and Again rel
     }
 });
 
+// At every display scale the canvas starts on a whole device pixel and each picture column
+// covers a whole number of device pixels; at 1.5 and 3 the browser's own screenshot (in device
+// pixels) shows every column as a block of equal pixels with its edges on block boundaries.
+// The CRT button changes the canvas but not the picture the program showed, and back, and
+// leaves the keys to the program.
+test("display scales: whole device pixels from a whole device pixel; the CRT look", async () => {
+    for (const ratio of [1, 1.25, 1.5, 2, 3]) {
+        const {context, page} = await openPage({deviceScaleFactor: ratio});
+        try {
+            await waitForHeldPicture(page);
+            const place = await page.evaluate(() => {
+                const r = document.getElementById("screen").getBoundingClientRect();
+                const c = document.getElementById("screen");
+                return {left: r.left * devicePixelRatio, width: r.width * devicePixelRatio,
+                        canvas: c.width, ratio: devicePixelRatio};
+            });
+            const where = `at ${ratio}: ${JSON.stringify(place)}`;
+            assert.strictEqual(place.ratio, ratio);
+            assert.ok(Math.abs(place.left - Math.round(place.left)) < 1e-6,
+                      `the left edge is off a device pixel ${where}`);
+            assert.strictEqual(place.canvas % W, 0, where);
+            assert.ok(Math.abs(place.width - place.canvas) < 0.1, `the canvas is resampled ${where}`);
+            if (ratio === 1.5 || ratio === 3) {
+                const shot = (await page.screenshot()).toString("base64");
+                const seen = await page.evaluate(async (shot) => {
+                    const image = await createImageBitmap(
+                        await (await fetch(`data:image/png;base64,${shot}`)).blob());
+                    const g = new OffscreenCanvas(image.width, image.height).getContext("2d");
+                    g.drawImage(image, 0, 0);
+                    const ratio = devicePixelRatio;
+                    const r = document.getElementById("screen").getBoundingClientRect();
+                    const k = document.getElementById("screen").width / 320;
+                    // The picture row with the most changes from column to column.
+                    const p = window.zfdk.picture().indices;
+                    let row = 0;
+                    let most = -1;
+                    for (let y = 0; y < 200; y++) {
+                        let n = 0;
+                        for (let x = 1; x < 320; x++) {
+                            n += p[y * 320 + x] !== p[y * 320 + x - 1] ? 1 : 0;
+                        }
+                        if (n > most) {
+                            most = n;
+                            row = y;
+                        }
+                    }
+                    const left = Math.round(r.left * ratio);
+                    const y = Math.floor(r.top * ratio + ((row + 0.5) * r.height * ratio) / 200);
+                    const d = g.getImageData(left, y, 320 * k, 1).data;
+                    const same = (a, b) => [0, 1, 2].every((c) => d[a * 4 + c] === d[b * 4 + c]);
+                    let inside = 0;
+                    let edges = 0;
+                    for (let x = 1; x < 320 * k; x++) {
+                        if (!same(x, x - 1)) {
+                            if (x % k !== 0) {
+                                inside++;
+                            } else {
+                                edges++;
+                            }
+                        }
+                    }
+                    return {inside, edges, most, k};
+                }, shot);
+                assert.strictEqual(seen.inside, 0, `colours change inside a column's block ${where}: ${JSON.stringify(seen)}`);
+                assert.ok(seen.edges >= 10, `no edges between columns ${where}: ${JSON.stringify(seen)}`);
+            }
+            // The CRT look, on and off again.
+            const canvasPixels = () => page.evaluate(() => {
+                const c = document.getElementById("screen");
+                const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+                let h = 2166136261;
+                for (let i = 0; i < d.length; i++) {
+                    h = Math.imul(h ^ d[i], 16777619);
+                }
+                return h >>> 0;
+            });
+            const sharp = await canvasPixels();
+            const shown = pictureHash(await picture(page));
+            await page.click("#crt");
+            assert.strictEqual(await page.getAttribute("#crt", "aria-pressed"), "true");
+            assert.notStrictEqual(await canvasPixels(), sharp, `the CRT look shows nothing ${where}`);
+            assert.strictEqual(pictureHash(await picture(page)), shown);
+            await page.click("#crt");
+            assert.strictEqual(await canvasPixels(), sharp, `the sharp look is not back ${where}`);
+            // The button leaves the keys to the picture: a space passes the title.
+            const before = await pictures(page);
+            await page.keyboard.press("Space");
+            await waitForPictureChange(page, before);
+        } finally {
+            await context.close();
+        }
+    }
+});
+
 test("phones upright and across: nothing overflows, every button is in reach and 44 px high", async () => {
     const screens = [[320, 640], [390, 844], [430, 932], [844, 390], [640, 320]];
     for (const name of ["index.html", "showcase.html"]) {

@@ -1,7 +1,7 @@
 // The page around the program (the game, the showcase, or a program on the kit): it draws each presented picture
 // into the canvas at a whole-number scale with only the 4:3 stretch blending rows, queues the
 // player's pointer, buttons and keys for the program, and offers fullscreen, a screenshot, a
-// key press, the screen keyboard and the recording. It says in words what the picture shows,
+// key press, the CRT look, the screen keyboard and the recording. It says in words what the picture shows,
 // and plainly why when the program cannot start. window.zfdk lets tests and measurements read
 // what the program showed and did, and when.
 "use strict";
@@ -28,13 +28,106 @@
     function layout() {
         const room = stage.getBoundingClientRect();
         fitPicture(canvas, room.width, room.height);
+        // The canvas as large as shown: the picture at the whole-number scale in `sharp`, and
+        // the 4:3 stretch drawn into the canvas (see draw).
+        const scale = canvas.width / W;
+        sharp.width = canvas.width;
+        sharp.height = canvas.height;
+        canvas.height = (canvas.height * 6) / 5;
+        alignCorner(window.devicePixelRatio || 1);
+        crtLook.fit(scale);
         draw();
     }
 
-    function draw() {
-        context.imageSmoothingEnabled = false;
-        context.drawImage(picture, 0, 0, canvas.width, canvas.height);
+    // The canvas's corner on a whole device pixel, which centring it rarely gives: layout
+    // places boxes in 64ths of a CSS pixel, so at 3 device pixels a CSS pixel a third cannot be
+    // had. The nearest device pixel that layout can place exactly is taken.
+    function alignCorner(ratio) {
+        canvas.style.position = "relative";
+        canvas.style.left = "0px";
+        canvas.style.top = "0px";
+        const r = canvas.getBoundingClientRect();
+        const offset = (at) => {
+            const nearest = Math.round(at * ratio);
+            for (let step = 0; step < 64; step++) {
+                for (const device of [nearest + step, nearest - step]) {
+                    const css = Math.round((device / ratio) * 64) / 64;
+                    if (Math.abs(css * ratio - device) < 1e-9) {
+                        return css - at + "px";
+                    }
+                }
+            }
+            return "0px";
+        };
+        canvas.style.left = offset(r.left);
+        canvas.style.top = offset(r.top);
     }
+
+    // The picture at the whole-number scale, then stretched 1.2 times as high into the canvas
+    // with smoothing, which blends rows only, as columns map one to one. The canvas is as large
+    // as shown, so the browser copies it to the screen as it is: a canvas it had to scale by a
+    // hair (a width layout cannot give exactly) would be filtered across columns too.
+    const sharp = document.createElement("canvas");
+    const sharpContext = sharp.getContext("2d");
+    function draw() {
+        sharpContext.imageSmoothingEnabled = false;
+        sharpContext.drawImage(picture, 0, 0, sharp.width, sharp.height);
+        crtLook.draw();
+        context.imageSmoothingEnabled = true;
+        context.drawImage(sharp, 0, 0, canvas.width, canvas.height);
+    }
+
+    // --- The CRT look ---------------------------------------------------------------------
+    // The bar's CRT button: the look of the windows' --look crt over the canvas, off at first.
+    // Each picture line is `scale` canvas rows: its top half lit, its bottom half a gap lit to
+    // 30 % (the glow), under a faint grille of red, green and blue stripes; one tile of that,
+    // multiplied over the picture. Screenshots and window.zfdk.picture() stay the plain picture.
+    const crtLook = (() => {
+        const button = $("crt");
+        let tile = null;  // a pattern of one line's rows and three columns, or null when off
+        let rows = 1;
+        function fit(scale) {
+            rows = scale;
+            tile = null;
+            if (!button || button.getAttribute("aria-pressed") !== "true" || rows < 2) {
+                return;  // off, or no room for a gap
+            }
+            const c = document.createElement("canvas");
+            c.width = 3;
+            c.height = rows;
+            const g = c.getContext("2d");
+            const data = g.createImageData(3, rows);
+            for (let y = 0; y < rows; y++) {
+                // The part of the row that is lit, the rest gap.
+                const lit = Math.min(1, Math.max(0, rows / 2 - y));
+                const light = lit + (1 - lit) * 0.3;
+                for (let x = 0; x < 3; x++) {
+                    for (let ch = 0; ch < 3; ch++) {
+                        data.data[(y * 3 + x) * 4 + ch] = Math.round(255 * light * (ch === x ? 1 : 0.875));
+                    }
+                    data.data[(y * 3 + x) * 4 + 3] = 255;
+                }
+            }
+            g.putImageData(data, 0, 0);
+            tile = sharpContext.createPattern(c, "repeat");
+        }
+        function cover() {
+            if (tile) {
+                sharpContext.globalCompositeOperation = "multiply";
+                sharpContext.fillStyle = tile;
+                sharpContext.fillRect(0, 0, sharp.width, sharp.height);
+                sharpContext.globalCompositeOperation = "source-over";
+            }
+        }
+        button?.addEventListener("click", () => {
+            button.setAttribute("aria-pressed", String(button.getAttribute("aria-pressed") !== "true"));
+            fit(rows);
+            draw();
+            canvas.focus({preventScroll: true});  // keys go on to the program
+        });
+        return {fit, draw: cover};
+    })();
+    // --- end of the CRT look --------------------------------------------------------------
 
     // Input for the program, taken in at its next platform call.
     const queue = [];
