@@ -14,7 +14,7 @@
 #include "game/zfdk.h"
 #include "graphic/graphic.h"
 #include "mouse/mouse.h"
-#include "platform/machine/input_event.h"
+#include "platform/machine/input_stream.h"
 #include "platform/machine/machine.h"
 #include "platform/pc.h"
 #include "rows.h"

@@ -1,7 +1,8 @@
 // Fuzz target for the reader of --input files: any bytes are read without a fault, a refusal
 // names the file and line, and every accepted file reads back as the same events from its own
-// formatted lines. A refusal quotes only a short excerpt. Applying the events keeps the pointer
-// inside the driver's ranges.
+// formatted lines. A refusal quotes only a short excerpt. Reading from memory (the page's way)
+// gives the same events or the same refusal. Applying the events keeps the pointer inside the
+// driver's ranges.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine/input_event.h"
+#include "platform/machine/input_stream.h"
 #include "platform/machine/machine.h"
 
 namespace {
@@ -27,10 +28,19 @@ void check(bool holds) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::istringstream in(bytes);
     std::vector<pc::InputEvent> events;
     std::string error;
-    if (!pc::parse_input(in, "in", events, error)) {
+    const bool read = pc::parse_input(in, "in", events, error);
+    std::vector<pc::InputEvent> held;
+    std::string held_error;
+    check(pc::parse_input_text(bytes, "in", held, held_error) == read && held_error == error);
+    check(held.size() == events.size());
+    for (size_t k = 0; k < held.size(); ++k) {
+        check(same(held[k], events[k]));
+    }
+    if (!read) {
         check(error.rfind("in:", 0) == 0);
         check(error.size() < 256);  // a bad word is quoted as a short excerpt
         return 0;

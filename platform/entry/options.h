@@ -21,6 +21,9 @@ struct Options {
     bool no_aspect = false;
     double speed = 1.0;
     Look look = Look::Sharp;  // --look
+    // A replay in a window ends where a headless one would, its input run dry (a page's, which
+    // has no window to close and shows how the recording ended), rather than running on.
+    bool replay_ends = false;
     std::string screenshot_dir;  // --screenshot-dir, or empty
 };
 

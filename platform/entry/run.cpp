@@ -67,12 +67,8 @@ int fail(const std::string& message, int status) {
 // One line per shown picture: its number, as in the --frames names, and its fingerprint.
 void write_frame_hashes(LineFile& hashes) {
     auto count = std::make_shared<unsigned>(0);
-    add_show_listener([&hashes, count](const Machine& m) {
-        char line[40];
-        std::snprintf(line, sizeof line, "%06u %016llx", ++*count,
-                      static_cast<unsigned long long>(picture_hash(m)));
-        hashes.write(line);
-    });
+    add_show_listener(
+        [&hashes, count](const Machine& m) { hashes.write(frame_hash_line(++*count, m)); });
 }
 
 // Every file the options name, for checking them together before any is touched.
@@ -174,7 +170,9 @@ int run_program(int argc, char** argv, const ProgramInfo& info, int (*dos_main)(
         if (!o.input.empty()) {
             set_script_source(std::move(script));
         }
-        machine().idle_limit_ms = 0;  // a person watches: the picture stays until closed
+        if (!o.replay_ends) {
+            machine().idle_limit_ms = 0;  // a person watches: the picture stays until closed
+        }
         set_host(*window);
 #else
         return fail("built without a window; run with --headless", kNoWindow);

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <vector>
 
+#include "platform/machine/input_stream.h"
+
 namespace pc {
 namespace {
 

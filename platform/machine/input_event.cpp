@@ -3,12 +3,11 @@
 #include "platform/machine/input_event.h"
 
 #include <charconv>
-#include <cstdio>
 
 namespace pc {
 namespace {
 
-bool to_int(const std::string& word, int64_t lo, int64_t hi, int64_t& value) {
+bool to_int(std::string_view word, int64_t lo, int64_t hi, int64_t& value) {
     int32_t v = 0;
     const char* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, v);
@@ -19,150 +18,193 @@ bool to_int(const std::string& word, int64_t lo, int64_t hi, int64_t& value) {
     return value >= lo && value <= hi;
 }
 
-// Parses one non-empty line; returns an empty string or the cause of the failure.
-std::string parse_line(const std::vector<std::string>& w, InputEvent& ev) {
+// Why a line is bad: the words before the line's own word (quoted as a short excerpt) and
+// after it, or a time said as a number. The message is written once, straight into the error,
+// without a string built for every part: the page's program stays smaller so.
+struct Cause {
+    const char* before = nullptr;  // null: the line is good
+    std::string_view word;
+    const char* after = "";
+    bool has_time = false;
+    uint32_t time = 0;
+};
+
+Cause bad(const char* before, std::string_view word = {}, const char* after = "") {
+    return Cause{before, word, after};
+}
+
+void append_number(std::string& out, uint32_t n) {
+    char digits[12];
+    out.append(digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits));
+}
+
+void append_printable(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            out.append(&c, 1);
+        } else {
+            const char escape[] = {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+            out.append(escape, sizeof escape);
+        }
+    }
+}
+
+// Writes "NAME:LINE: CAUSE".
+void say(std::string& error, std::string_view name, int line, const Cause& c) {
+    error = name;
+    error += ":";
+    append_number(error, static_cast<uint32_t>(line));
+    error += ": ";
+    error += c.before;
+    if (c.has_time) {
+        append_number(error, c.time);
+    } else if (!c.word.empty()) {
+        constexpr size_t kShown = 32;
+        error += "'";
+        append_printable(error, c.word.substr(0, kShown));
+        error += c.word.size() > kShown ? "...'" : "'";
+    }
+    error += c.after;
+}
+
+// The blank-separated words of a line, one at a time, as the stream operator would split them;
+// an empty word after the last. Kept out of line: each of its callers would hold a copy.
+struct Words {
+    std::string_view rest;
+    [[gnu::noinline]] std::string_view next() {
+        constexpr std::string_view kBlanks = " \t\n\v\f\r";
+        const size_t at = rest.find_first_not_of(kBlanks);
+        if (at == std::string_view::npos) {
+            rest = {};
+            return {};
+        }
+        rest.remove_prefix(at);
+        const std::string_view word = rest.substr(0, rest.find_first_of(kBlanks));
+        rest.remove_prefix(word.size());
+        return word;
+    }
+};
+
+// Parses one line after its first word, the time `first`.
+Cause parse_line(std::string_view first, Words& w, InputEvent& ev) {
     int64_t t = 0;
-    if (!to_int(w[0], 0, INT32_MAX, t)) {
-        return "time '" + excerpt(w[0]) + "' is not a whole number 0 ... 2147483647";
+    if (!to_int(first, 0, INT32_MAX, t)) {
+        return bad("time ", first, " is not a whole number 0 ... 2147483647");
     }
     ev.time = static_cast<uint64_t>(t);
-    if (w.size() < 2) {
-        return "missing event kind after the time";
+    const std::string_view kind = w.next();
+    if (kind.empty()) {
+        return bad("missing event kind after the time");
     }
-    const std::string& kind = w[1];
     int64_t a = 0;
     int64_t b = 0;
     if (kind == "mouse") {
-        if (w.size() != 4) {
-            return "'mouse' takes two numbers: X Y";
+        const std::string_view x = w.next();
+        const std::string_view y = w.next();
+        if (y.empty() || !w.next().empty()) {
+            return bad("'mouse' takes two numbers: X Y");
         }
-        if (!to_int(w[2], INT32_MIN, INT32_MAX, a) || !to_int(w[3], INT32_MIN, INT32_MAX, b)) {
-            return "mouse position is not a pair of 32-bit integers";
+        if (!to_int(x, INT32_MIN, INT32_MAX, a) || !to_int(y, INT32_MIN, INT32_MAX, b)) {
+            return bad("mouse position is not a pair of 32-bit integers");
         }
         ev.kind = InputEvent::Kind::Mouse;
         ev.x = static_cast<int32_t>(a);
         ev.y = static_cast<int32_t>(b);
     } else if (kind == "buttons") {
-        if (w.size() != 3) {
-            return "'buttons' takes one number: B";
+        const std::string_view bits = w.next();
+        if (bits.empty() || !w.next().empty()) {
+            return bad("'buttons' takes one number: B");
         }
-        if (!to_int(w[2], 0, 7, a)) {
-            return "button bits '" + excerpt(w[2]) + "' are not a number 0 ... 7";
+        if (!to_int(bits, 0, 7, a)) {
+            return bad("button bits ", bits, " are not a number 0 ... 7");
         }
         ev.kind = InputEvent::Kind::Buttons;
         ev.x = static_cast<int32_t>(a);
     } else if (kind == "key") {
-        if (w.size() < 3) {
-            return "'key' takes at least one code";
+        std::string_view code = w.next();
+        if (code.empty()) {
+            return bad("'key' takes at least one code");
         }
         ev.kind = InputEvent::Kind::Key;
-        for (size_t i = 2; i < w.size(); ++i) {
-            if (!to_int(w[i], 0, 255, a)) {
-                return "key code '" + excerpt(w[i]) + "' is not a number 0 ... 255";
+        for (; !code.empty(); code = w.next()) {
+            if (!to_int(code, 0, 255, a)) {
+                return bad("key code ", code, " is not a number 0 ... 255");
             }
             ev.codes.push_back(static_cast<uint8_t>(a));
         }
     } else {
-        return "unknown event '" + excerpt(kind) + "' (mouse, buttons or key)";
+        return bad("unknown event ", kind, " (mouse, buttons or key)");
     }
-    return "";
-}
-
-// Words separated by blanks, as the stream operator would split them.
-void split_words(const std::string& text, std::vector<std::string>& words) {
-    words.clear();
-    constexpr const char* kBlanks = " \t\n\v\f\r";
-    for (size_t at = text.find_first_not_of(kBlanks); at != std::string::npos;) {
-        const size_t end = text.find_first_of(kBlanks, at);
-        words.push_back(text.substr(at, end == std::string::npos ? end : end - at));
-        at = end == std::string::npos ? end : text.find_first_not_of(kBlanks, end);
-    }
+    return {};
 }
 
 }  // namespace
 
-bool read_line(std::istream& in, std::string& line, bool& too_long) {
-    line.clear();
-    too_long = false;
-    std::streambuf* buffer = in.rdbuf();
-    bool any = false;
-    for (int c = buffer->sbumpc(); c != EOF; c = buffer->sbumpc()) {
-        any = true;
-        if (c == '\n') {
-            return true;
-        }
-        if (line.size() < kMaxLineBytes) {
-            line += static_cast<char>(c);
-        } else {
-            too_long = true;
-        }
-    }
-    in.setstate(std::ios::eofbit);
-    return any;
-}
-
-std::string excerpt(const std::string& text) {
+std::string excerpt(std::string_view text) {
     constexpr size_t kShown = 32;
-    return text.size() <= kShown ? printable(text) : printable(text.substr(0, kShown)) + "...";
-}
-
-InputReader::InputReader(std::istream& in, std::string name) : in_(in), name_(std::move(name)) {}
-
-bool InputReader::next(InputEvent& event, std::string& error) {
-    std::string text;
-    bool too_long = false;
-    while (read_line(in_, text, too_long)) {
-        ++line_;
-        if (too_long) {
-            error = name_ + ":" + std::to_string(line_) + ": line longer than " +
-                    std::to_string(kMaxLineBytes) + " bytes";
-            return false;
-        }
-        const auto hash = text.find('#');
-        if (hash != std::string::npos) {
-            text.resize(hash);
-        }
-        split_words(text, words_);
-        if (words_.empty()) {
-            continue;
-        }
-        InputEvent ev;
-        std::string cause = parse_line(words_, ev);
-        if (cause.empty() && ev.time < previous_) {
-            cause = "time " + std::to_string(ev.time) + " is earlier than the line before";
-        }
-        if (!cause.empty()) {
-            error = name_ + ":" + std::to_string(line_) + ": " + cause;
-            return false;
-        }
-        previous_ = ev.time;
-        event = std::move(ev);
-        return true;
-    }
-    error.clear();
-    return false;
-}
-
-bool parse_input(std::istream& in, const std::string& name, std::vector<InputEvent>& events,
-                 std::string& error) {
-    InputReader reader(in, name);
-    for (InputEvent event; reader.next(event, error);) {
-        events.push_back(std::move(event));
-    }
-    return error.empty();
-}
-
-std::string printable(const std::string& text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F) {
-            out += c;
-        } else {
-            out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+    append_printable(out, text.substr(0, kShown));
+    if (text.size() > kShown) {
+        out += "...";
+    }
+    return out;
+}
+
+InputLines::Read InputLines::read(std::string_view line, bool too_long, InputEvent& event,
+                                  std::string& error) {
+    ++line_;
+    Cause cause;
+    if (too_long) {
+        cause.before = "line longer than 65536 bytes";
+        static_assert(kMaxLineBytes == 65536);
+    } else {
+        Words words{line.substr(0, line.find('#'))};
+        const std::string_view first = words.next();
+        if (first.empty()) {
+            return Read::Nothing;
+        }
+        event = InputEvent{};
+        cause = parse_line(first, words, event);
+        if (cause.before == nullptr && event.time < previous_) {
+            cause = Cause{"time ", {}, " is earlier than the line before", true,
+                          static_cast<uint32_t>(event.time)};
         }
     }
+    if (cause.before != nullptr) {
+        say(error, name_, line_, cause);
+        return Read::Bad;
+    }
+    previous_ = event.time;
+    return Read::Event;
+}
+
+bool parse_input_text(std::string_view text, const std::string& name,
+                      std::vector<InputEvent>& events, std::string& error) {
+    InputLines lines(name);
+    error.clear();
+    for (size_t at = 0; at < text.size();) {
+        const size_t feed = text.find('\n', at);
+        const size_t end = feed == std::string_view::npos ? text.size() : feed;
+        const std::string_view line = text.substr(at, end - at);
+        events.emplace_back();  // read in place: no event of its own to clean up here
+        const auto read = lines.read(line.substr(0, kMaxLineBytes), line.size() > kMaxLineBytes,
+                                     events.back(), error);
+        if (read != InputLines::Read::Event) {
+            events.pop_back();
+        }
+        if (read == InputLines::Read::Bad) {
+            return false;
+        }
+        at = end + 1;
+    }
+    return true;
+}
+
+std::string printable(std::string_view text) {
+    std::string out;
+    append_printable(out, text);
     return out;
 }
 

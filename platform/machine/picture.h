@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/screen_size.h"
 
@@ -25,6 +26,9 @@ void palette_argb(const std::array<uint8_t, 768>& dac, std::array<uint32_t, 256>
 // 64-bit FNV-1a over the 64 000 video bytes (no cursor) and then the 768 colour-register bytes:
 // a cheap fingerprint of a shown picture that any build can compare with any other.
 uint64_t picture_hash(const Machine& m);
+// The line --frame-hashes writes for shown picture `number` (from 1): "NNNNNN HHHHHHHHHHHHHHHH",
+// its number as in the --frames names and its fingerprint.
+std::string frame_hash_line(unsigned number, const Machine& m);
 // Index pixels to 0xFFRRGGBB pixels through a palette made by palette_argb.
 void indices_to_argb(const uint8_t* indices, const std::array<uint32_t, 256>& argb, uint32_t* out,
                      int count);

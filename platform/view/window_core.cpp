@@ -235,6 +235,10 @@ void WindowCore::on_placement_changed() {
     place();
 }
 
+void WindowCore::on_speed(double speed) {
+    options_.speed = std::clamp(speed, 0.25, 4.0);
+}
+
 void WindowCore::on_hidden(bool hidden) {
     hidden_ = hidden;
 }

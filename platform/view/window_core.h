@@ -122,6 +122,8 @@ public:
     // The window is out of sight (a hidden page) or back: out of sight, the machine stands
     // still, as when paused.
     void on_hidden(bool hidden);
+    // The player chose another speed (0.25 ... 4 times real time) while the program runs.
+    void on_speed(double speed);
     // The buttons held now, as the driver reports them.
     uint16_t buttons() const {
         return buttons_;

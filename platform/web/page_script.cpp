@@ -1,14 +1,41 @@
-// A page's program reads no input file: it takes no command line to name one (the page's own
-// script hands it everything), and the stream library reading one would need would double the
-// page's size.
+// A page's program reads the recording its page hands it (Module.zfdkWatch: the bytes of a
+// #rec= link's text or of an opened file) from memory, by the rules of every input file; the
+// stream library that reading a file needs would double the page's size. A bad line is told to
+// the page, which shows it, as FILE:LINE: CAUSE.
+#include <emscripten.h>
+
 #include "platform/entry/script_file.h"
+
+namespace {
+
+// clang-format off
+EM_JS(int, js_watched_size, (), {
+    return Module.zfdkWatch.bytes.length;
+});
+
+EM_JS(void, js_watched_copy, (char* to), {
+    HEAPU8.set(Module.zfdkWatch.bytes, to);
+});
+
+EM_JS(void, js_watched_refused, (const char* why), {
+    Module.zfdkHost.refused(UTF8ToString(why));
+});
+// clang-format on
+
+}  // namespace
 
 namespace pc {
 
-std::unique_ptr<ScriptSource> open_script(const std::string& program, const std::string& path,
+std::unique_ptr<ScriptSource> open_script(const std::string&, const std::string& path,
                                           std::string& error) {
-    error = program + ": " + path + ": a page reads no input files";
-    return nullptr;
+    std::string text(static_cast<size_t>(js_watched_size()), '\0');
+    js_watched_copy(text.data());
+    std::vector<InputEvent> events;
+    if (!parse_input_text(text, path, events, error)) {
+        js_watched_refused(error.c_str());
+        return nullptr;
+    }
+    return listed_script(std::move(events));
 }
 
 }  // namespace pc

@@ -1,7 +1,8 @@
 // The browser's page under the window core. The page's script (page/page.js) draws the pictures
 // into its canvas and queues the player's pointer, buttons and keys; this side hands them to the
 // core and waits by giving the browser its turn (ASYNCIFY). The page reads back the session's
-// input, the last picture shown and their count, and learns the program's end.
+// input, the last picture shown, their count and their --frame-hashes lines, and learns the
+// program's end.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "platform/machine/dos_keys.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/picture.h"
 #include "platform/view/window_core.h"
 
 namespace {
@@ -18,6 +20,7 @@ namespace {
 std::string g_recording;
 uint8_t g_picture[pc::kScreenWidth * pc::kScreenHeight + 768];
 int g_pictures = 0;
+std::string g_frame_hashes;  // the lines --frame-hashes writes, for comparing with any build
 
 // clang-format off
 EM_JS(void, js_present, (const uint32_t* argb, int top, int bottom), {
@@ -41,7 +44,7 @@ EM_JS(void, js_ended, (int status), {
 // 2 buttons (bits[0]: the buttons held, and 8 when a finger or a pen holds them), 3 key (code
 // and text as UTF-8, modifier bits in bits[0]), 4 the page was hidden (bits[0] 1) or shown again
 // (0), 5 a gamepad's state (place[0..2]: the left stick's x and y, the right trigger; the
-// buttons in bits[0], as pad_state below reads them).
+// buttons in bits[0], as pad_state below reads them), 6 the speed chosen (place[0]).
 EM_JS(int, js_next_input, (double* place, int* bits, char* code, char* text, int size), {
     const e = Module.zfdkHost.nextInput();
     if (!e) return 0;
@@ -65,6 +68,10 @@ EM_JS(int, js_next_input, (double* place, int* bits, char* code, char* text, int
         HEAPF64[at + 2] = e.trigger;
         HEAP32[bits >> 2] = e.bits;
         return 5;
+    }
+    if (e.type === "speed") {
+        HEAPF64[place >> 3] = e.speed;
+        return 6;
     }
     if (e.type === "hidden") {
         HEAP32[bits >> 2] = e.hidden ? 1 : 0;
@@ -113,6 +120,11 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* zfdk_picture() {
 EMSCRIPTEN_KEEPALIVE int zfdk_pictures() {
     return g_pictures;
 }
+
+// A line "NNNNNN HHHHHHHHHHHHHHHH" per picture shown so far, as --frame-hashes writes them.
+EMSCRIPTEN_KEEPALIVE const char* zfdk_frame_hashes() {
+    return g_frame_hashes.c_str();
+}
 }
 
 namespace pc {
@@ -148,6 +160,9 @@ public:
                     break;
                 case 4:
                     core_.on_hidden(bits != 0);
+                    break;
+                case 6:
+                    core_.on_speed(place[0]);
                     break;
                 default:
                     key(code, text, bits);
@@ -249,6 +264,7 @@ std::unique_ptr<WindowSystem> open_window_system(const WindowOptions&, WindowCor
         std::copy_n(m.video.begin(), kScreenWidth * kScreenHeight, g_picture);
         std::copy(m.dac.begin(), m.dac.end(), g_picture + kScreenWidth * kScreenHeight);
         ++g_pictures;
+        g_frame_hashes += frame_hash_line(static_cast<unsigned>(g_pictures), m) + "\n";
     });
     return std::make_unique<WebWindow>(core);
 }

@@ -1,9 +1,10 @@
-// The input-file format: what it accepts, and the FILE:LINE message of each refusal.
+// The input-file format: what it accepts, and the FILE:LINE message of each refusal, the same
+// whether the file is read from a stream (the native programs) or from memory (the page).
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "platform/machine/input_event.h"
+#include "platform/machine/input_stream.h"
 
 namespace {
 
@@ -60,6 +61,42 @@ TEST(InputFile, RefusesBadLinesWithFileAndLine) {
         std::string error;
         EXPECT_FALSE(pc::parse_input(in, "s.txt", events, error)) << c.text;
         EXPECT_EQ(error.rfind(c.message, 0), 0u) << "got: " << error;
+        std::string from_memory;
+        EXPECT_FALSE(pc::parse_input_text(c.text, "s.txt", events, from_memory)) << c.text;
+        EXPECT_EQ(from_memory, error);
+    }
+}
+
+// Both readers give the same events, or the same refusal, for files whose lines end oddly: no
+// last line feed, CR LF, a NUL, a comment in a word, a line just within and just past the
+// longest taken.
+TEST(InputFile, ReadsFromMemoryAsFromAStream) {
+    const std::string longest = "0 key 1" + std::string(pc::kMaxLineBytes - 7, ' ');
+    const std::string texts[] = {
+        "",
+        "\n\n",
+        "0 key 1",
+        "0 key 1\r\n5 mouse -3 4\r\n",
+        "0 key 1#2\n3 buttons 7 # held\n",
+        std::string("0 key 1\n\0\n", 10),
+        std::string("0 ke\0y 1\n", 9),
+        "0 key 1\n" + longest + "\n9 key 2",
+        "0 key 1\n" + longest + " \n9 key 2",
+        "4 key 200\n\n\n3 key 1\n",
+    };
+    for (const std::string& text : texts) {
+        std::istringstream in(text);
+        std::vector<InputEvent> streamed;
+        std::vector<InputEvent> held;
+        std::string stream_error;
+        std::string held_error;
+        const bool ok = pc::parse_input(in, "f", streamed, stream_error);
+        EXPECT_EQ(pc::parse_input_text(text, "f", held, held_error), ok) << pc::excerpt(text);
+        EXPECT_EQ(held_error, stream_error);
+        ASSERT_EQ(held.size(), streamed.size()) << pc::excerpt(text);
+        for (size_t k = 0; k < held.size(); ++k) {
+            EXPECT_EQ(pc::format_input(held[k]), pc::format_input(streamed[k]));
+        }
     }
 }
 

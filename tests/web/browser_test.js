@@ -7,7 +7,8 @@
 // from disk, offline play after one visit, the icons and manifest, the words that say what
 // the picture shows, and the pages of the kit's two examples. The playground draws what
 // zfdk-draw draws, marks bad lines with its messages, reopens a shared script and downloads
-// zfdk-draw's very PNG.
+// zfdk-draw's very PNG. Watching: a #rec= link and an opened file play to the native build's
+// frame hashes, the player's input left out; Share's link plays the same; bad ones say why.
 //   node tests/web/browser_test.js SITE_DIR NATIVE_ZFDK [PART_OF_A_TEST_NAME]
 "use strict";
 const assert = require("assert");
@@ -1033,6 +1034,96 @@ test("playground: Share's link reopens the script, a damaged one is said so; Dow
         assert.strictEqual(await opened.inputValue("#script"), script);
     } finally {
         await other.close();
+    }
+});
+
+// A recording in a link: raw DEFLATE, base64url without padding.
+const recLink = (text) => `${base}/index.html#rec=${zlib.deflateRawSync(text).toString("base64url")}`;
+const frameHashes = (page) => page.evaluate(() => window.zfdk.frameHashes());
+const nativeHashes = (run) => run.lines.map((l) => l + "\n").join("");
+
+// Plays a recording to its end (sped up fourfold, which changes no picture); its pictures,
+// the text at the end and the status said.
+async function watchToEnd(page) {
+    await page.selectOption("#speed", "4");
+    await page.waitForFunction(() => window.zfdk.credits() !== null, null, {timeout: 60000});
+    return {hashes: await frameHashes(page), text: await page.textContent("#terminal"),
+            said: await page.evaluate(() => window.zfdk.status())};
+}
+
+test("watch: a #rec= link plays as natively, the player's input left out; Share's link too", async () => {
+    const input = fs.readFileSync(path.join(__dirname, "../../demo/demo.input"), "utf8");
+    const expected = runNative(input);
+    assert.strictEqual(expected.status, 0);
+    const {context, page} = await openPage({}, "", recLink(input));
+    try {
+        await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+        assert.match(await page.evaluate(() => window.zfdk.status()), /^Watching/);
+        // Keys, a click on the picture and the Key button: none reaches the program.
+        await page.keyboard.press("Escape");
+        const centre = await pagePoint(page, 40, 40);
+        await page.mouse.click(centre.x, centre.y, {button: "right"});
+        await page.click("#key");
+        const watched = await watchToEnd(page);
+        assert.strictEqual(watched.hashes, nativeHashes(expected));
+        assert.strictEqual(await page.evaluate(() => window.zfdk.credits()), expected.stdout);
+        const events = (text) => text.split("\n").filter((l) => /^\d/.test(l)).join("\n");
+        assert.strictEqual(events(await page.evaluate(() => window.zfdk.recording())), events(input));
+
+        await page.click("#share");
+        const link = await page.inputValue("#link");
+        assert.ok(await page.isVisible("#link"), "the link is not offered to copy");
+        assert.strictEqual(await page.evaluate(() => navigator.clipboard.readText()), link);
+        assert.ok(link.startsWith(`${base}/index.html#rec=`), link);
+        const again = await context.newPage();
+        await again.goto(link);
+        await again.waitForFunction(() => window.zfdk.pictures() >= 1);
+        assert.strictEqual((await watchToEnd(again)).hashes, nativeHashes(expected));
+    } finally {
+        await context.close();
+    }
+});
+
+test("watch: a file through Open, to where the recording ends; bad files and links say why", async () => {
+    const {context, page} = await openPage();
+    try {
+        // Ends where the native build stops with status 3: the result screen's key wait.
+        const input = "100 key 32\n1000 key 32\n";
+        const expected = runNative(input);
+        assert.strictEqual(expected.status, 3);
+        const open = async (name, text) => {
+            const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.click("#open")]);
+            await Promise.all([page.waitForNavigation(),
+                               chooser.setFiles({name, mimeType: "text/plain", buffer: Buffer.from(text)})]);
+            await page.waitForFunction(() => window.zfdk.credits() !== null || !document.getElementById("text").hidden);
+        };
+        await open("short.input", input);
+        const watched = await watchToEnd(page);
+        assert.strictEqual(watched.hashes, nativeHashes(expected));
+        assert.match(watched.text, /The recording ended/);
+        assert.match(watched.said, /The recording ended/);
+
+        // A bad line: the native reader's words, with the file's name and the line.
+        const bad = "0 key 32\n10 jump\n";
+        const file = path.join(work, "bad.input");
+        fs.writeFileSync(file, bad);
+        const native_ = spawnSync(native, ["--headless", "--input", file]);
+        const complaint = native_.stderr.toString().trim().replace(file, "bad.input");
+        assert.match(complaint, /^bad\.input:2: unknown event 'jump'/);
+        await open("bad.input", bad);
+        assert.strictEqual(await page.textContent("#terminal"), `This recording cannot be played: ${complaint}`);
+        assert.ok(await page.isVisible("#again"));
+
+        for (const [address, words] of [[recLink("5 key 300\n"), "link:1: key code '300'"],
+                                        [`${base}/index.html#rec=AAAA-_x`, "damaged"]]) {
+            await page.goto("about:blank");
+            await page.goto(address);
+            await page.waitForSelector("#terminal", {state: "visible"});
+            assert.ok((await page.textContent("#terminal")).includes(words), address);
+            assert.ok((await page.evaluate(() => window.zfdk.status())).includes(words));
+        }
+    } finally {
+        await context.close();
     }
 });
 

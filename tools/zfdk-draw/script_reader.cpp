@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/machine/input_event.h"
+#include "platform/machine/input_stream.h"
 
 namespace {
 

@@ -1,9 +1,11 @@
 // The page around the program (the game, the showcase, or a program on the kit): it draws each presented picture
 // into the canvas at a whole-number scale with only the 4:3 stretch blending rows, queues the
 // player's pointer, buttons and keys for the program, and offers fullscreen, a screenshot, a
-// key press, the CRT look, the screen keyboard and the recording. It says in words what the picture shows,
-// and plainly why when the program cannot start. window.zfdk lets tests and measurements read
-// what the program showed and did, and when.
+// key press, the CRT look, the screen keyboard, the speed, the recording, a link to share it,
+// and watching a recording (a #rec= link, a file opened or dropped). It says in words what the
+// picture shows, and plainly why when the program cannot start or a recording cannot be
+// played. window.zfdk lets tests and measurements read what the program showed and did, and
+// when.
 "use strict";
 (() => {
     const W = 320;
@@ -129,10 +131,15 @@
     })();
     // --- end of the CRT look --------------------------------------------------------------
 
-    // Input for the program, taken in at its next platform call.
+    // Input for the program, taken in at its next platform call. While a recording plays the
+    // player's own is left out; the speed and the page's hiding still count.
     const queue = [];
     let wake = null;
+    let watching = null;  // the recording handed to the program: {name, bytes}
     function push(event) {
+        if (watching && event.type !== "speed" && event.type !== "hidden") {
+            return;
+        }
         queue.push(event);
         if (wake) {
             const w = wake;
@@ -180,17 +187,39 @@
         pointerShown(shown) {
             canvas.style.cursor = shown ? "default" : "none";
         },
-        finished() {
-            finished = true;
+        // How the session ended: the program's last words, or where a replay stops for want
+        // of input (status 3, as --input ends), that the recording ended.
+        finished(code) {
             credits = out.join("");
-            canvas.hidden = true;
-            terminal.textContent = credits;
-            textArea.hidden = false;
-            document.body.classList.add("finished");
-            tell(credits.trim() ? "The program has ended; its last words are below." :
-                                  "The program has ended.");
+            const dry = watching && code === 3;
+            end(dry ? credits + "The recording ended.\n" : credits, !dry);
+            if (dry) {
+                tell("The recording ended.");
+            } else {
+                tell(credits.trim() ? "The program has ended; its last words are below." :
+                                      "The program has ended.");
+            }
+        },
+        // The recording cannot be played: its first bad line, as FILE:LINE: CAUSE.
+        refused(why) {
+            refuse(`This recording cannot be played: ${why}`);
         },
     };
+    // The picture gives way to the text at the end; `german` for the credits.
+    function end(text, german) {
+        finished = true;
+        canvas.hidden = true;
+        terminal.textContent = text;
+        terminal.lang = german ? "de" : "en";
+        textArea.hidden = false;
+        document.body.classList.add("finished");
+    }
+    function refuse(why) {
+        end(why, false);
+        $("share")?.remove();
+        status.className = "quiet";  // read out; shown above already
+        tell(why);
+    }
 
     // Pointer, pen and touch over the stage: the place over the canvas in CSS pixels, with what
     // the program needs to find the picture's pixel under it by the same rule as every window.
@@ -348,7 +377,91 @@
         download(new Blob([window.zfdk.recording()], {type: "text/plain"}),
                  document.body.dataset.program + "-session.input");
     });
-    $("again").addEventListener("click", () => location.reload());
+    // A new game: the page without a recording to watch.
+    function restart() {
+        const plain = location.href.split("#")[0];
+        if (plain === location.href) {
+            location.reload();
+        } else {
+            location.href = plain;
+        }
+    }
+    $("again").addEventListener("click", restart);
+
+    // --- Watching and sharing ---------------------------------------------------------------
+    // A recording plays from a link, index.html#rec=DATA (the input file packed by
+    // link_data.js), or from a file opened or dropped on the page, kept in the session's
+    // storage over the reload that starts the program afresh. Its bytes go to the program as
+    // they are, so a bad line is quoted as the native reader quotes it.
+    const keptFile = "zfdk-watch";
+    async function recordingToWatch() {
+        const file = sessionStorage.getItem(keptFile);
+        if (file !== null) {
+            sessionStorage.removeItem(keptFile);
+            const {name, binary} = JSON.parse(file);
+            return {name, bytes: Uint8Array.from(binary, (c) => c.charCodeAt(0))};
+        }
+        if (!location.hash.startsWith("#rec=")) {
+            return null;
+        }
+        try {
+            const text = await unpackText(location.hash.slice(5));
+            return {name: "link", bytes: new TextEncoder().encode(text)};
+        } catch (e) {
+            throw new Error("This link's recording is damaged (cut short or changed on the " +
+                            "way), so it cannot be played.");
+        }
+    }
+    async function watchFile(file) {
+        let binary = "";
+        for (const byte of new Uint8Array(await file.arrayBuffer())) {
+            binary += String.fromCharCode(byte);
+        }
+        try {
+            sessionStorage.setItem(keptFile, JSON.stringify({name: file.name, binary}));
+        } catch (e) {
+            refuse(`${file.name} is too large to watch here.`);
+            return;
+        }
+        restart();
+    }
+    const open = $("open");
+    if (open) {
+        open.addEventListener("click", () => $("open-file").click());
+        $("open-file").addEventListener("change", (e) => e.target.files[0] && watchFile(e.target.files[0]));
+        document.addEventListener("dragover", (e) => e.preventDefault());
+        document.addEventListener("drop", (e) => {
+            e.preventDefault();
+            if (e.dataTransfer.files[0]) {
+                watchFile(e.dataTransfer.files[0]);
+            }
+        });
+        // A link pasted into the address bar of the open page changes only its hash.
+        window.addEventListener("hashchange", () => location.hash.startsWith("#rec=") && location.reload());
+    }
+    // The link goes on the clipboard and into a field to copy from, as the clipboard may be
+    // refused.
+    $("share")?.addEventListener("click", async () => {
+        const link = location.href.split("#")[0] + "#rec=" + (await packText(window.zfdk.recording()));
+        const field = $("link");
+        field.value = link;
+        field.hidden = false;
+        field.focus();
+        field.select();
+        try {
+            await navigator.clipboard.writeText(link);
+            tell("The link to this game is on the clipboard, and below.");
+        } catch (e) {
+            tell("The link to this game is below, selected: copy it from there.");
+        }
+    });
+    // Slow motion or fast, for playing and for skimming a recording.
+    const speed = $("speed");
+    if (speed) {
+        const choose = () => push({type: "speed", speed: Number(speed.value)});
+        speed.addEventListener("change", choose);
+        choose();  // a browser may bring back the choice over a reload
+    }
 
     // What the picture shows, in words, for the picture's label and a polite live region: the
     // title until the first key, then the score while pictures come, the result's three
@@ -377,7 +490,9 @@
         const [score, hit, launched] =
             new Int32Array(program.HEAPU8.buffer, program._zfdk_counters(), 3);
         const waiting = wake !== null;
-        if (waiting && program._zfdk_pictures() <= 1) {
+        if (watching) {
+            tell(`Watching a recording: score ${score}.`);
+        } else if (waiting && program._zfdk_pictures() <= 1) {
             tell("Title: Zap Flim Dorrbax Kuvane. Press a key, the Key button or the picture to start.");
         } else if (!waiting) {
             tell(`Playing, score ${score}.`);
@@ -421,21 +536,29 @@
                     palette: program.HEAPU8.slice(at + W * H, at + W * H + 768)};
         },
         pictures: () => (started ? program._zfdk_pictures() : 0),
+        frameHashes: () => (started ? program.UTF8ToString(program._zfdk_frame_hashes()) : ""),
         status: () => said,
         credits: () => credits,
         presentedAt: () => presentedAt.slice(),
     };
 
     program.onAbort = (what) => failed(what);
-    if (typeof createZfdk === "function") {
-        // first: the module loads while the page lays itself out
+    // first: the module loads while the page lays itself out
+    recordingToWatch().then((recording) => {
+        if (typeof createZfdk !== "function") {
+            failed("its script did not load");
+            return;
+        }
+        if (recording) {
+            watching = recording;
+            program.zfdkWatch = recording;
+            document.body.classList.add("watching");
+        }
         createZfdk(program).then(() => {
             started = true;
             describe();
         }, (e) => failed(e && e.message));
-    } else {
-        failed("its script did not load");
-    }
+    }, (e) => refuse(e.message));
     new ResizeObserver(layout).observe(stage);
     layout();
     canvas.focus({preventScroll: true});
