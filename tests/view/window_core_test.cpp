@@ -1,6 +1,6 @@
 // The window core over a window system that only records what it is asked: what reaches the
 // machine of the player's input, the reserved keys, the pointer's rule, the Pause key, the
-// scale that gives way, taps held until read and the gamepad.
+// scale that gives way, taps held until read, the gamepad and a speed chosen while running.
 #include "platform/view/window_core.h"
 
 #include <gtest/gtest.h>
@@ -302,6 +302,25 @@ TEST(WindowCore, AKeyWaitSleepsThroughAReleaseWaitingForARead) {
     c.core.wait_for_input();
     EXPECT_EQ(pumps, 3);
     EXPECT_EQ(words(c.taken()), Words{"k 13"});
+}
+
+// A speed chosen while the program runs (the page's choice) times the next wait, within the
+// range --speed takes.
+TEST(WindowCore, ASpeedChosenWhileRunningTimesTheNextWait) {
+    const std::pair<double, uint32_t> cases[] = {{4.0, 400}, {0.5, 50}, {10.0, 400}, {0.1, 25}};
+    for (const auto& [chosen, clock_ms] : cases) {
+        Core c;
+        c.core.on_speed(chosen);
+        bool sent = false;  // 100 ms pass, then a key comes
+        c.system->on_pump = [&c, &sent] {
+            if (!sent) {
+                c.now += std::chrono::milliseconds(100);
+                c.core.on_key(pc::Key::Enter, {}, false);
+                sent = true;
+            }
+        };
+        EXPECT_EQ(c.core.wait_for_input(), clock_ms) << chosen;
+    }
 }
 
 pc::PadState pad_stick(double x, double y) {
