@@ -35,7 +35,8 @@ Cause bad(const char* before, std::string_view word = {}, const char* after = ""
 
 void append_number(std::string& out, uint32_t n) {
     char digits[12];
-    out.append(digits, static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits));
+    out.append(digits,
+               static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, n).ptr - digits));
 }
 
 void append_printable(std::string& out, std::string_view text) {
@@ -51,6 +52,15 @@ void append_printable(std::string& out, std::string_view text) {
     }
 }
 
+// `text` printable, cut to its first 32 bytes and "..." when longer.
+void append_excerpt(std::string& out, std::string_view text) {
+    constexpr size_t kShown = 32;
+    append_printable(out, text.substr(0, kShown));
+    if (text.size() > kShown) {
+        out += "...";
+    }
+}
+
 // Writes "NAME:LINE: CAUSE".
 void say(std::string& error, std::string_view name, int line, const Cause& c) {
     error = name;
@@ -61,10 +71,9 @@ void say(std::string& error, std::string_view name, int line, const Cause& c) {
     if (c.has_time) {
         append_number(error, c.time);
     } else if (!c.word.empty()) {
-        constexpr size_t kShown = 32;
         error += "'";
-        append_printable(error, c.word.substr(0, kShown));
-        error += c.word.size() > kShown ? "...'" : "'";
+        append_excerpt(error, c.word);
+        error += "'";
     }
     error += c.after;
 }
@@ -143,12 +152,8 @@ Cause parse_line(std::string_view first, Words& w, InputEvent& ev) {
 }  // namespace
 
 std::string excerpt(std::string_view text) {
-    constexpr size_t kShown = 32;
     std::string out;
-    append_printable(out, text.substr(0, kShown));
-    if (text.size() > kShown) {
-        out += "...";
-    }
+    append_excerpt(out, text);
     return out;
 }
 
@@ -168,7 +173,10 @@ InputLines::Read InputLines::read(std::string_view line, bool too_long, InputEve
         event = InputEvent{};
         cause = parse_line(first, words, event);
         if (cause.before == nullptr && event.time < previous_) {
-            cause = Cause{"time ", {}, " is earlier than the line before", true,
+            cause = Cause{"time ",
+                          {},
+                          " is earlier than the line before",
+                          true,
                           static_cast<uint32_t>(event.time)};
         }
     }

@@ -26,8 +26,7 @@ bool read_line(std::istream& in, std::string& line, bool& too_long) {
     return any;
 }
 
-InputReader::InputReader(std::istream& in, std::string name)
-    : in_(in), name_(std::move(name)) {}
+InputReader::InputReader(std::istream& in, std::string name) : in_(in), name_(std::move(name)) {}
 
 bool InputReader::next(InputEvent& event, std::string& error) {
     bool too_long = false;

@@ -1095,7 +1095,7 @@ test("watch: a file through Open, to where the recording ends; bad files and lin
             const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.click("#open")]);
             await Promise.all([page.waitForNavigation(),
                                chooser.setFiles({name, mimeType: "text/plain", buffer: Buffer.from(text)})]);
-            await page.waitForFunction(() => window.zfdk.credits() !== null || !document.getElementById("text").hidden);
+            await page.waitForSelector("#terminal", {state: "visible"});
         };
         await open("short.input", input);
         const watched = await watchToEnd(page);

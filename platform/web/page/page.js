@@ -428,7 +428,11 @@
     const open = $("open");
     if (open) {
         open.addEventListener("click", () => $("open-file").click());
-        $("open-file").addEventListener("change", (e) => e.target.files[0] && watchFile(e.target.files[0]));
+        $("open-file").addEventListener("change", (e) => {
+            if (e.target.files[0]) {
+                watchFile(e.target.files[0]);
+            }
+        });
         document.addEventListener("dragover", (e) => e.preventDefault());
         document.addEventListener("drop", (e) => {
             e.preventDefault();
@@ -437,12 +441,17 @@
             }
         });
         // A link pasted into the address bar of the open page changes only its hash.
-        window.addEventListener("hashchange", () => location.hash.startsWith("#rec=") && location.reload());
+        window.addEventListener("hashchange", () => {
+            if (location.hash.startsWith("#rec=")) {
+                location.reload();
+            }
+        });
     }
     // The link goes on the clipboard and into a field to copy from, as the clipboard may be
     // refused.
     $("share")?.addEventListener("click", async () => {
-        const link = location.href.split("#")[0] + "#rec=" + (await packText(window.zfdk.recording()));
+        const data = await packText(window.zfdk.recording());
+        const link = location.href.split("#")[0] + "#rec=" + data;
         const field = $("link");
         field.value = link;
         field.hidden = false;
