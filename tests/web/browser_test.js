@@ -360,6 +360,8 @@ const scriptedPad = () => {
                       timestamp: 0, axes: [0, 0, 0, 0],
                       buttons: Array.from({length: 17}, () => ({pressed: false, value: 0}))};
     navigator.getGamepads = () => [window.testPad, null, null, null];
+    // A pad announces itself when it is first used; the page reads pads only after that.
+    addEventListener("DOMContentLoaded", () => dispatchEvent(new Event("gamepadconnected")));
 };
 
 test("pad: Start passes the title, the stick aims, the trigger hits, face buttons end", async () => {
@@ -814,6 +816,13 @@ test("opened from disk: the site's page says why and what to do; build-web/zfdk.
     } finally {
         await c2.close();
     }
+});
+
+// What a player waits for before the first picture: the game page, its runtime and program.
+test("site: the game page with its script and program is at most 130 KB", async () => {
+    const bytes = ["index.html", "zfdk.js", "zfdk.wasm"]
+        .reduce((sum, f) => sum + fs.statSync(path.join(site, f)).size, 0);
+    assert.ok(bytes <= 130 * 1024, `the game page is ${(bytes / 1024).toFixed(1)} KB`);
 });
 
 test("site: icons drawn in every size named, the manifest, the preview, the download", async () => {

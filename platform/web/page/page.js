@@ -68,15 +68,31 @@
     // The picture at the whole-number scale, then stretched 1.2 times as high into the canvas
     // with smoothing, which blends rows only, as columns map one to one. The canvas is as large
     // as shown, so the browser copies it to the screen as it is: a canvas it had to scale by a
-    // hair (a width layout cannot give exactly) would be filtered across columns too.
+    // hair (a width layout cannot give exactly) would be filtered across columns too. Only the
+    // picture's rows top ... bottom are drawn again, and the canvas rows they reach: the
+    // browser then paints and composes only that band, which took a third off what a frame
+    // cost it. The band is a clip, so every pixel comes out as a whole draw makes it.
     const sharp = document.createElement("canvas");
     const sharpContext = sharp.getContext("2d");
-    function draw() {
+    function band(c, from, to) {
+        c.save();
+        c.beginPath();
+        c.rect(0, from, c.canvas.width, to - from);
+        c.clip();
+    }
+    function draw(top = 0, bottom = H - 1) {
+        const scale = sharp.height / H;
+        const stretch = canvas.height / sharp.height;
+        band(sharpContext, top * scale, (bottom + 1) * scale);
         sharpContext.imageSmoothingEnabled = false;
         sharpContext.drawImage(picture, 0, 0, sharp.width, sharp.height);
         crtLook.draw();
+        sharpContext.restore();
+        band(context, Math.floor(top * scale * stretch) - 2,
+             Math.ceil((bottom + 1) * scale * stretch) + 2);
         context.imageSmoothingEnabled = true;
         context.drawImage(sharp, 0, 0, canvas.width, canvas.height);
+        context.restore();
     }
 
     // --- The CRT look ---------------------------------------------------------------------
@@ -157,6 +173,7 @@
     const host = {
         // The picture in 32-bit colour (0xAARRGGBB); only rows top ... bottom changed.
         present(argb, top, bottom) {
+            listenForPads(false);
             if (presentedAt.length < 100000) {
                 presentedAt.push(performance.now());
             }
@@ -165,7 +182,7 @@
                 pixels[i] = (c & 0xff00ff00) | ((c >> 16) & 0xff) | ((c & 0xff) << 16);
             }
             pictureContext.putImageData(image, 0, 0, 0, top, W, bottom - top + 1);
-            draw();
+            draw(top, bottom);
         },
         mode(on) {
             graphics = on;
@@ -176,6 +193,7 @@
         },
         // Resolves when input arrives, or after `timeout` ms.
         waitInput(timeout) {
+            listenForPads(true);
             if (queue.length > 0) {
                 return Promise.resolve();
             }
@@ -312,7 +330,32 @@
             push({type: "pad", ...state});
         }
     }
-    setInterval(pollPad, 16);
+    // Polled only while a pad is there, and pads are listened for only while the program
+    // waits for a key (the title, the result, a screen of the showcase: where a pad's player
+    // starts) or a pad is there. Listening keeps the browser reading its devices 60 times a
+    // second, which cost a sixth of what showing the game costs it.
+    let padTimer = 0;
+    let padListening = false;
+    function padConnected() {
+        padTimer = padTimer || setInterval(pollPad, 16);
+    }
+    function padDisconnected() {
+        pollPad();  // a pad that went away is released
+        if (padTimer && !navigator.getGamepads().some((p) => p && p.connected)) {
+            clearInterval(padTimer);
+            padTimer = 0;
+        }
+    }
+    function listenForPads(on) {
+        on = on || padTimer !== 0;
+        if (on !== padListening) {
+            padListening = on;
+            const listen = on ? addEventListener : removeEventListener;
+            listen("gamepadconnected", padConnected);
+            listen("gamepaddisconnected", padDisconnected);
+        }
+    }
+    listenForPads(true);
     // --- end of gamepads -----------------------------------------------------------------
 
     function download(blob, name) {
