@@ -111,9 +111,9 @@ async function rendererCpu(page, cdp, ms) {
 
     console.log("| Measure | Value | Budget |");
     console.log("|---|---|---|");
-    console.log(`| zfdk.js + zfdk.wasm | ${kb(s.code.raw)} raw, ${kb(s.code.gz)} gzip | 150 KB raw, 50 KB gzip |`);
-    console.log(`| whole game page (index.html too) | ${kb(s.page.raw)} raw, ${kb(s.page.gz)} gzip | |`);
-    console.log(`| navigation to first picture (median of 7; min, max) | ${firsts[3].toFixed(0)} ms (${firsts[0].toFixed(0)}, ${firsts[6].toFixed(0)}) | 300 ms |`);
+    console.log(`| zfdk.js + zfdk.wasm | ${kb(s.code.raw)} raw, ${kb(s.code.gz)} gzip | |`);
+    console.log(`| whole game page (index.html too) | ${kb(s.page.raw)} raw, ${kb(s.page.gz)} gzip | 130 KB raw |`);
+    console.log(`| navigation to first picture (median of 7; min, max) | ${firsts[3].toFixed(0)} ms (${firsts[0].toFixed(0)}, ${firsts[6].toFixed(0)}) | 200 ms |`);
     console.log(`| frame period while playing (${periods.length} frames) | median ${percentile(periods, 0.5).toFixed(2)} ms, 99th percentile ${percentile(periods, 0.99).toFixed(2)} ms | 50 ... 51 ms; < 55 ms |`);
     console.log(`| renderer main thread CPU at the title | ${(100 * titleCpu).toFixed(1)} % of a core | |`);
     console.log(`| renderer main thread CPU while playing | ${(100 * playCpu).toFixed(1)} % of a core | |`);
