@@ -9,6 +9,70 @@ set(ZFDK_SITE ${PROJECT_BINARY_DIR}/site)
 include(${CMAKE_CURRENT_LIST_DIR}/web.cmake)
 add_compile_options(${ZFDK_WEB_OPTIONS})
 add_link_options(${ZFDK_WEB_OPTIONS})
+# Optimised for size: the page's bytes are what a player waits for, and the program's work per
+# frame is small beside the browser's.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
+
+# This tree's pages' programs (the game's and the showcase's) are built small, which took the
+# game page from 207 to 115 KB (docs/BENCHMARKS.md):
+# - From the sources of their libraries again, without the catching of exceptions, which took a
+#   fifth of the page (the runtime's invoke_ calls around every call that may throw, and
+#   ASYNCIFY's work on them). Nothing in these pages stops the machine by an exception: they
+#   read no input file (whose end stops the program), have no signals and no idle limit; were
+#   one thrown, the program would abort. The platform's and the library's objects are built
+#   once for every such program; the libraries named add the program's own (the game's).
+# - ASYNCIFY rewrites every function that may be on the stack while the program waits, and it
+#   takes every indirect call as one that may wait, which took in most of libc++, libc++abi and
+#   printf. None of those calls back into code that waits except a std::function's call
+#   (asyncify_ours.txt); the program's, the machine's and the core's functions stay under the
+#   analysis.
+# - The small allocator, for a program that allocates little, and terser over emscripten's
+#   runtime, whose own minifying keeps the local names (the closure compiler is not in Debian).
+function(zfdk_small_page target)
+    set(platform zfdk_page_entry zfdk_web zfdk_view zfdk_machine zfdk_graphic zfdk_zepnw
+                 zfdk_mouse zfdk_schrift)
+    if(NOT TARGET zfdk_page_platform)
+        set(src)
+        foreach(lib ${platform})
+            get_target_property(s ${lib} SOURCES)
+            list(APPEND src ${s})
+        endforeach()
+        add_library(zfdk_page_platform OBJECT ${src})
+        zfdk_without_exceptions(zfdk_page_platform)
+    endif()
+    foreach(lib ${ARGN})
+        get_target_property(s ${lib} SOURCES)
+        target_sources(${target} PRIVATE ${s})
+    endforeach()
+    zfdk_without_exceptions(${target})
+    target_link_libraries(${target} PRIVATE zfdk_page_platform)
+    get_target_property(options ${target} LINK_OPTIONS)
+    list(REMOVE_ITEM options -fexceptions)
+    set(lists ${PROJECT_SOURCE_DIR}/cmake/asyncify_library.txt
+              ${PROJECT_SOURCE_DIR}/cmake/asyncify_ours.txt)
+    set_target_properties(${target} PROPERTIES LINK_OPTIONS "${options};-fignore-exceptions")
+    target_link_options(${target} PRIVATE -sMALLOC=emmalloc
+        -sASYNCIFY_REMOVE=@${PROJECT_SOURCE_DIR}/cmake/asyncify_library.txt
+        -sASYNCIFY_ADD=@${PROJECT_SOURCE_DIR}/cmake/asyncify_ours.txt)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${lists})
+endfunction()
+
+function(zfdk_without_exceptions target)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/lib
+                                                 ${PROJECT_BINARY_DIR}/include-platform)
+    target_compile_definitions(${target} PRIVATE ZFDK_WINDOW=1 ZFDK_VERSION="${PROJECT_VERSION}")
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    list(REMOVE_ITEM options -fexceptions)
+    set_target_properties(${target} PROPERTIES COMPILE_OPTIONS "${options};-fignore-exceptions")
+endfunction()
+
+# terser over a page program's runtime, NAME.js in DIR.
+function(zfdk_terse_runtime target file)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${ZFDK_TERSER} ${file}
+                --compress --mangle --ecma 2020 -o ${file})
+endfunction()
 
 # A page's script, minified once for every page that holds it (the game page's bytes count):
 # page/NAME.min.js from the files named, in order, and a target zfdk-NAME-script that makes it.
@@ -39,6 +103,7 @@ function(zfdk_site_program target name page)
     set_target_properties(${target} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${ZFDK_SITE} OUTPUT_NAME ${name} SUFFIX ".js")
     zfdk_page_link_options(${target})
+    zfdk_terse_runtime(${target} ${ZFDK_SITE}/${name}.js)
     zfdk_write_page(${target} ${name} ${page} ${ZFDK_SITE}/${page})
 endfunction()
 
