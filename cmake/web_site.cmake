@@ -61,7 +61,8 @@ endfunction()
 function(zfdk_without_exceptions target)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/lib
                                                  ${PROJECT_BINARY_DIR}/include-platform)
-    target_compile_definitions(${target} PRIVATE ZFDK_WINDOW=1 ZFDK_VERSION="${PROJECT_VERSION}")
+    target_compile_definitions(${target} PRIVATE ZFDK_WINDOW=1 ZFDK_VERSION="${PROJECT_VERSION}"
+                                                ZFDK_NO_EXCEPTION_CATCHING=1)
     get_target_property(options ${target} COMPILE_OPTIONS)
     list(REMOVE_ITEM options -fexceptions)
     set_target_properties(${target} PROPERTIES COMPILE_OPTIONS "${options};-fignore-exceptions")
