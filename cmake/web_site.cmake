@@ -18,10 +18,10 @@ set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
 # game page from 207 to 115 KB (docs/BENCHMARKS.md):
 # - From the sources of their libraries again, without the catching of exceptions, which took a
 #   fifth of the page (the runtime's invoke_ calls around every call that may throw, and
-#   ASYNCIFY's work on them). Nothing in these pages stops the machine by an exception: they
-#   read no input file (whose end stops the program), have no signals and no idle limit; were
-#   one thrown, the program would abort. The platform's and the library's objects are built
-#   once for every such program; the libraries named add the program's own (the game's).
+#   ASYNCIFY's work on them). The one exception these programs throw, the machine's stop at
+#   the end of a watched recording, is ended where it is thrown (platform/web/page_stop.cpp);
+#   any other aborts. The platform's and the library's objects are built once for every such
+#   program; the libraries named add the program's own (the game's).
 # - ASYNCIFY rewrites every function that may be on the stack while the program waits, and it
 #   takes every indirect call as one that may wait, which took in most of libc++, libc++abi and
 #   printf. None of those calls back into code that waits except a std::function's call
