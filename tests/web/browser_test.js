@@ -471,6 +471,16 @@ test("showcase page: its pictures as the native showcase shows them", async () =
         assert.ok(shown > 3);
         assert.strictEqual(replay.lines.length, shown);
         assert.strictEqual(replay.lines[shown - 1], `${String(shown).padStart(6, "0")} ${last}`);
+
+        // The session as a link plays back on the showcase's page as the native replay did.
+        const recording = await page.evaluate(() => window.zfdk.recording());
+        const link = `${base}/showcase.html#rec=${zlib.deflateRawSync(recording).toString("base64url")}`;
+        const watching = await context.newPage();
+        await watching.goto(link);
+        await watching.waitForFunction(() => window.zfdk.credits() !== null, null, {timeout: 30000});
+        assert.strictEqual(await watching.evaluate(() => window.zfdk.frameHashes()),
+                           replay.lines.map((l) => l + "\n").join(""));
+        assert.ok(await watching.isVisible("#share"), "no Share after the showcase's session");
     } finally {
         await context.close();
     }
