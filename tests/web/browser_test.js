@@ -1029,6 +1029,8 @@ test("playground: Share's link reopens the script, a damaged one is said so; Dow
     try {
         await typeScript(page, script);
         await page.click("#share");
+        // The link is packed after the click returns: compression streams are asynchronous.
+        await page.waitForFunction(() => document.getElementById("link").value !== "");
         link = await page.inputValue("#link");
         assert.match(link, /\/playground\.html#script=[A-Za-z0-9_-]+$/);
         assert.strictEqual(page.url(), link);
@@ -1090,6 +1092,8 @@ test("watch: a #rec= link plays as natively, the player's input left out; Share'
         assert.strictEqual(events(await page.evaluate(() => window.zfdk.recording())), events(input));
 
         await page.click("#share");
+        // The link is packed after the click returns: compression streams are asynchronous.
+        await page.waitForFunction(() => document.getElementById("link").value !== "");
         const link = await page.inputValue("#link");
         assert.ok(await page.isVisible("#link"), "the link is not offered to copy");
         assert.strictEqual(await page.evaluate(() => navigator.clipboard.readText()), link);
