@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/view/window_host.h"
+
 namespace pc {
 
 int parse_options(int argc, char** argv, const ProgramInfo& info, Options& o) {
@@ -39,7 +41,7 @@ int parse_options(int argc, char** argv, const ProgramInfo& info, Options& o) {
                    "Play at F times real time, from 0.25 (slow motion) to 4; the pictures and "
                    "the recording are those of normal speed")
         ->type_name("F")
-        ->check(CLI::Range(0.25, 4.0).description(""));
+        ->check(CLI::Range(kSlowestSpeed, kFastestSpeed).description(""));
     std::string look = "sharp";
     app.add_option("--look", look,
                    "How the window shows the picture: sharp pixels (the default) or crt, the "

@@ -236,7 +236,7 @@ void WindowCore::on_placement_changed() {
 }
 
 void WindowCore::on_speed(double speed) {
-    options_.speed = std::clamp(speed, 0.25, 4.0);
+    options_.speed = std::clamp(speed, kSlowestSpeed, kFastestSpeed);
 }
 
 void WindowCore::on_hidden(bool hidden) {

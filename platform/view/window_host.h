@@ -9,6 +9,10 @@
 
 namespace pc {
 
+// The speeds a player may choose, in times real time.
+constexpr double kSlowestSpeed = 0.25;
+constexpr double kFastestSpeed = 4.0;
+
 struct WindowOptions {
     std::string program;  // the program's name, for its messages
     std::string title;

@@ -17,3 +17,18 @@ async function unpackText(data) {
     const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
     return await new Response(stream).text();
 }
+
+// Offers a link in a field, selected to copy, and on the clipboard where the browser lets it
+// (it may refuse). True when it is on the clipboard.
+async function offerLink(field, link) {
+    field.value = link;
+    field.hidden = false;
+    field.focus();
+    field.select();
+    try {
+        await navigator.clipboard.writeText(link);
+        return true;
+    } catch (e) {
+        return false;
+    }
+}

@@ -490,22 +490,12 @@
             }
         });
     }
-    // The link goes on the clipboard and into a field to copy from, as the clipboard may be
-    // refused.
     $("share")?.addEventListener("click", async () => {
         const data = await packText(window.zfdk.recording());
         const link = location.href.split("#")[0] + "#rec=" + data;
-        const field = $("link");
-        field.value = link;
-        field.hidden = false;
-        field.focus();
-        field.select();
-        try {
-            await navigator.clipboard.writeText(link);
-            tell("The link to this game is on the clipboard, and below.");
-        } catch (e) {
-            tell("The link to this game is below, selected: copy it from there.");
-        }
+        tell(await offerLink($("link"), link)
+            ? "The link to this game is on the clipboard, and below."
+            : "The link to this game is below, selected: copy it from there.");
     });
     // Slow motion or fast, for playing and for skimming a recording.
     const speed = $("speed");

@@ -206,17 +206,9 @@
     $("share").addEventListener("click", async () => {
         const address = `${location.href.split("#")[0]}#script=${await packText(editor.value)}`;
         history.replaceState(null, "", address);
-        const link = $("link");
-        link.value = address;
-        link.hidden = false;
-        link.focus();
-        link.select();
-        try {
-            await navigator.clipboard.writeText(address);
-            tell("The link to this script is copied, and in the field above.");
-        } catch (e) {
-            tell("The link to this script is in the field above.");
-        }
+        tell(await offerLink($("link"), address)
+            ? "The link to this script is copied, and in the field above."
+            : "The link to this script is in the field above.");
     });
 
     $("png").addEventListener("click", () => {
