@@ -1138,7 +1138,9 @@ test("watch: a file through Open, to where the recording ends; bad files and lin
         assert.ok(await page.isVisible("#again"));
 
         for (const [address, words] of [[recLink("5 key 300\n"), "link:1: key code '300'"],
-                                        [`${base}/index.html#rec=AAAA-_x`, "damaged"]]) {
+                                        [`${base}/index.html#rec=AAAA-_x`, "damaged"],
+                                        // a short link that unpacks into more than the heap holds
+                                        [recLink("A".repeat(32 << 20)), "link: larger than 1048576 bytes"]]) {
             await page.goto("about:blank");
             await page.goto(address);
             await page.waitForSelector("#terminal", {state: "visible"});
