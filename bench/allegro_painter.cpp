@@ -70,7 +70,7 @@ void wipe() {
 }
 
 void palette(const std::vector<uint8_t>& rgb) {
-    static PALETTE table;
+    alignas(64) static PALETTE table;  // on a cache line, as ours and SDL's
     static const bool made = [&rgb] {
         for (int k = 0; k < 250; ++k) {
             table[k].r = rgb[3 * k];

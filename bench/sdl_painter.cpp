@@ -101,7 +101,9 @@ void clear() {
 }
 
 void palette(const std::vector<uint8_t>& rgb) {
-    static const std::array<SDL_Color, 250> table = [&rgb] {
+    // On a cache line, as ours and Allegro's, so that no library's rate depends on where the
+    // linker puts its table.
+    alignas(64) static const std::array<SDL_Color, 250> table = [&rgb] {
         std::array<SDL_Color, 250> t{};
         for (size_t k = 0; k < t.size(); ++k) {
             t[k] = {static_cast<uint8_t>(rgb[3 * k] << 2),

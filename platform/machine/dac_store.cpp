@@ -1,44 +1,112 @@
-// The 6-bit narrowing of colour components in blocks of 16 written with the compiler's vector
-// types, so that every target (x86, WebAssembly, ARM) gets its own packing instructions without
-// intrinsics. A table of at least one block ends with one more block laid over the last 16
-// components (some stored twice, with the same values) instead of a byte loop. An AVX-512 path
-// wrote 250 registers in 12 ns instead of 35, but registers are written only while fading.
+// The 6-bit narrowing of colour components, written once with the compiler's vector types and
+// built for several instruction sets: an x86-64 processor takes the widest build it supports,
+// chosen once at run time (__builtin_cpu_supports works on Windows too, where the ELF indirect
+// functions behind target_clones do not exist); other targets (WebAssembly, ARM) get their own
+// packing instructions from the same source. A table of at least one block ends with one more
+// block laid over the last entries (some stored twice, with the same values) instead of a loop.
 #include "platform/machine/dac_store.h"
 
+#include <array>
 #include <cstring>
 
 namespace pc {
 namespace {
 
-constexpr uint32_t kBlock = 16;
+// The vector types' size comes from a constant, not a template parameter. Their alignment is
+// one byte, so that no build relies on a stack aligned to the vector's size, which 64-bit
+// Windows does not give; unaligned loads and stores cost the same on the processors that run
+// the wide builds.
+template <uint32_t Block>
+struct Vectors;
+template <>
+struct Vectors<16> {
+    using Words = uint16_t __attribute__((vector_size(32), aligned(1)));
+    using Bytes = uint8_t __attribute__((vector_size(16), aligned(1)));
+};
+template <>
+struct Vectors<32> {
+    using Words = uint16_t __attribute__((vector_size(64), aligned(1)));
+    using Bytes = uint8_t __attribute__((vector_size(32), aligned(1)));
+};
+template <>
+struct Vectors<64> {
+    using Words = uint16_t __attribute__((vector_size(128), aligned(1)));
+    using Bytes = uint8_t __attribute__((vector_size(64), aligned(1)));
+};
 
-inline void block(const uint16_t* in, uint8_t* out) {
-    using Words = uint16_t __attribute__((vector_size(2 * kBlock)));
-    using Bytes = uint8_t __attribute__((vector_size(kBlock)));
-    Words w;
+template <uint32_t Block>
+[[gnu::always_inline]] inline void narrow(const uint16_t* in, uint8_t* out) {
+    typename Vectors<Block>::Words w;
     std::memcpy(&w, in, sizeof w);
-    const Bytes b = __builtin_convertvector(w & 63, Bytes);
+    const auto b = __builtin_convertvector(w, typename Vectors<Block>::Bytes) & 63;
     std::memcpy(out, &b, sizeof b);
 }
 
-}  // namespace
-
-void store_6bit(const uint16_t* in, uint8_t* out, uint32_t n) {
-    if (n < kBlock) {
+// Tables shorter than one block take the byte loop.
+template <uint32_t Block>
+[[gnu::always_inline]] inline void store(const uint16_t* in, uint8_t* out, uint32_t n) {
+    if (n < Block) {
         for (uint32_t k = 0; k < n; ++k) {
             out[k] = static_cast<uint8_t>(in[k] & 63);
         }
         return;
     }
     uint32_t k = 0;
-    for (; k + 2 * kBlock <= n; k += 2 * kBlock) {
-        block(in + k, out + k);
-        block(in + k + kBlock, out + k + kBlock);
+    for (; k + 2 * Block <= n; k += 2 * Block) {
+        narrow<Block>(in + k, out + k);
+        narrow<Block>(in + k + Block, out + k + Block);
     }
-    if (k + kBlock <= n) {
-        block(in + k, out + k);
+    if (k + Block <= n) {
+        narrow<Block>(in + k, out + k);
     }
-    block(in + n - kBlock, out + n - kBlock);
+    narrow<Block>(in + n - Block, out + n - Block);
+}
+
+void store_portable(const uint16_t* in, uint8_t* out, uint32_t n) {
+    store<16>(in, out, n);
+}
+
+#if defined(__x86_64__)
+
+[[gnu::target("avx2")]] void store_avx2(const uint16_t* in, uint8_t* out, uint32_t n) {
+    store<32>(in, out, n);
+}
+
+[[gnu::target("avx512bw")]] void store_avx512(const uint16_t* in, uint8_t* out, uint32_t n) {
+    store<64>(in, out, n);
+}
+
+#endif
+
+struct Builds {
+    std::array<Store6bit, 3> store{};
+    size_t count = 0;
+};
+
+Builds supported_builds() {
+    Builds b;
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("avx512bw")) {
+        b.store[b.count++] = store_avx512;
+    }
+    if (__builtin_cpu_supports("avx2")) {
+        b.store[b.count++] = store_avx2;
+    }
+#endif
+    b.store[b.count++] = store_portable;
+    return b;
+}
+
+}  // namespace
+
+std::span<const Store6bit> store_6bit_builds() {
+    static const Builds builds = supported_builds();
+    return {builds.store.data(), builds.count};
+}
+
+void store_6bit(const uint16_t* in, uint8_t* out, uint32_t n) {
+    static const Store6bit chosen = store_6bit_builds().front();
+    chosen(in, out, n);
 }
 
 }  // namespace pc

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "platform/machine/dac_store.h"
@@ -200,24 +201,30 @@ TEST(Picture, ColourConversionMatchesTheRegisterLookupForEveryLength) {
     }
 }
 
-// Every length up to past several blocks, from every alignment of a 64-byte line: the low 6
-// bits of each entry, and nothing written past the end.
+// Every build this processor runs (the one store_6bit takes among them), every length up to
+// past several blocks of the widest, from every alignment of a 64-byte line: the low 6 bits of
+// each entry, and nothing written past the end.
 TEST(Picture, RegisterNarrowingKeepsSixBitsForEveryLengthAndAlignment) {
-    std::vector<uint16_t> in(800);
+    std::vector<uint16_t> in(1000);
     uint32_t s = 777;
     for (auto& v : in) {
         s = s * 1103515245u + 12345u;
         v = static_cast<uint16_t>(s >> 13);
     }
-    for (uint32_t shift : {0u, 1u, 31u}) {
-        for (uint32_t n = 0; n <= 200; n = n < 140 ? n + 1 : n + 29) {
-            std::vector<uint8_t> out(n + 64 + 1, 0xEE);
-            uint8_t* const at = out.data() + shift;
-            pc::store_6bit(in.data() + shift, at, n);
-            for (uint32_t k = 0; k < n; ++k) {
-                ASSERT_EQ(at[k], in[shift + k] & 63) << "entry " << k << " of " << n;
+    const std::span<const pc::Store6bit> builds = pc::store_6bit_builds();
+    ASSERT_FALSE(builds.empty());
+    for (size_t b = 0; b < builds.size(); ++b) {
+        for (uint32_t shift : {0u, 1u, 31u}) {
+            for (uint32_t n = 0; n <= 400; n = n < 270 ? n + 1 : n + 43) {
+                std::vector<uint8_t> out(n + 64 + 1, 0xEE);
+                uint8_t* const at = out.data() + shift;
+                builds[b](in.data() + shift, at, n);
+                for (uint32_t k = 0; k < n; ++k) {
+                    ASSERT_EQ(at[k], in[shift + k] & 63)
+                        << "build " << b << ", entry " << k << " of " << n;
+                }
+                EXPECT_EQ(at[n], 0xEE) << "build " << b << " wrote past the end of " << n;
             }
-            EXPECT_EQ(at[n], 0xEE) << "wrote past the end of " << n;
         }
     }
 }
