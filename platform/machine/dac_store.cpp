@@ -1,5 +1,5 @@
 // The 6-bit narrowing of colour components, written once with the compiler's vector types and
-// built for several instruction sets: an x86-64 processor takes the widest build it supports,
+// built for several instruction sets: an x86-64 processor takes the fastest build it can run,
 // chosen once at run time (__builtin_cpu_supports works on Windows too, where the ELF indirect
 // functions behind target_clones do not exist); other targets (WebAssembly, ARM) get their own
 // packing instructions from the same source. A table of at least one block ends with one more
@@ -72,22 +72,32 @@ void store_portable(const uint16_t* in, uint8_t* out, uint32_t n) {
     store<32>(in, out, n);
 }
 
-[[gnu::target("avx512bw")]] void store_avx512(const uint16_t* in, uint8_t* out, uint32_t n) {
+// With VBMI the compiler packs two registers of words into one of bytes with one permutation,
+// where AVX-512 BW alone narrows each register and joins the halves.
+[[gnu::target("avx512bw,avx512vbmi")]] void store_avx512vbmi(const uint16_t* in, uint8_t* out,
+                                                             uint32_t n) {
+    store<64>(in, out, n);
+}
+
+[[gnu::target("avx512bw")]] void store_avx512bw(const uint16_t* in, uint8_t* out, uint32_t n) {
     store<64>(in, out, n);
 }
 
 #endif
 
 struct Builds {
-    std::array<Store6bit, 3> store{};
+    std::array<Store6bit, 4> store{};
     size_t count = 0;
 };
 
 Builds supported_builds() {
     Builds b;
 #if defined(__x86_64__)
+    if (__builtin_cpu_supports("avx512vbmi")) {
+        b.store[b.count++] = store_avx512vbmi;
+    }
     if (__builtin_cpu_supports("avx512bw")) {
-        b.store[b.count++] = store_avx512;
+        b.store[b.count++] = store_avx512bw;
     }
     if (__builtin_cpu_supports("avx2")) {
         b.store[b.count++] = store_avx2;
