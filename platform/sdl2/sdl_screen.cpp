@@ -197,9 +197,14 @@ void Screen::draw_on_card(const uint32_t* argb, const PictureChanges* changes) {
         SDL_SetRenderTarget(renderer_, nullptr);
         source = sharp_;
     }
+    present(source, dest);
+}
+
+// Shows `texture` at `dest` on black.
+void Screen::present(SDL_Texture* texture, const SDL_Rect& dest) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, source, nullptr, &dest);
+    SDL_RenderCopy(renderer_, texture, nullptr, &dest);
     SDL_RenderPresent(renderer_);
 }
 
@@ -261,11 +266,7 @@ bool Screen::draw_crt_texture(const uint32_t* argb, const PictureChanges* change
     const SDL_Rect box = bounding_box(written);
     SDL_UpdateTexture(crt_, &box, image.pixels + static_cast<size_t>(box.y) * r.w + box.x,
                       image.pitch);
-    const SDL_Rect dest{r.x, r.y, r.w, r.h};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, crt_, nullptr, &dest);
-    SDL_RenderPresent(renderer_);
+    present(crt_, SDL_Rect{r.x, r.y, r.w, r.h});
     return true;
 }
 

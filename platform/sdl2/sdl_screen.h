@@ -63,6 +63,7 @@ private:
     bool draw_in_x11_image(const uint32_t* argb, const PictureChanges* changes);
 #endif
     void update_sharp_texture(const ViewRect& rect);
+    void present(SDL_Texture* texture, const SDL_Rect& dest);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
