@@ -354,8 +354,8 @@ bool Screen::place(const std::function<ViewRect(const ViewRect& room)>& place_in
     }
     int top = 0, left = 0, bottom = 0, right = 0;
     SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
-    const ViewRect at = place_in(ViewRect{usable.x + left, usable.y + top,
-                                          usable.w - left - right, usable.h - top - bottom});
+    const ViewRect at = place_in(ViewRect{usable.x + left, usable.y + top, usable.w - left - right,
+                                          usable.h - top - bottom});
     SDL_SetWindowSize(window_, at.w, at.h);
     SDL_SetWindowPosition(window_, at.x, at.y);
     return true;

@@ -70,7 +70,7 @@ private:
     SDL_Texture* picture_ = nullptr;  // 320 x 200, scaled with nearest neighbour
     SDL_Texture* sharp_ = nullptr;    // 320k x 200k render target, filtered to the final size
     int sharp_k_ = 0;
-    SDL_Texture* crt_ = nullptr;       // the CRT look: the picture's place drawn by the processor
+    SDL_Texture* crt_ = nullptr;        // the CRT look: the picture's place drawn by the processor
     std::vector<uint32_t> crt_pixels_;  // what that texture holds
     bool aspect_ = true;
     Look look_ = Look::Sharp;
@@ -79,8 +79,8 @@ private:
 #ifdef ZFDK_X11
     std::unique_ptr<X11Image> x11_;  // on X11: the image the processor draws into
 #endif
-    bool unmanaged_full_ = false;  // covering the display with no window manager
-    SDL_Rect windowed_{};          // the window's place before that
+    bool unmanaged_full_ = false;    // covering the display with no window manager
+    SDL_Rect windowed_{};            // the window's place before that
     std::vector<uint32_t> staging_;  // the window's pixels when its format is not 0xRRGGBB
     std::vector<SDL_Rect> update_rects_;
 };

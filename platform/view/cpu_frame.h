@@ -36,9 +36,9 @@ public:
 
 private:
     SoftwareScaler scaler_;
-    bool kept_ = false;     // drawn_ and place_ describe what the image holds
-    FrameImage drawn_{};    // the image of the last draw
-    ViewRect place_{};      // and the picture's place in it
+    bool kept_ = false;   // drawn_ and place_ describe what the image holds
+    FrameImage drawn_{};  // the image of the last draw
+    ViewRect place_{};    // and the picture's place in it
     std::vector<ViewRect> written_;
 };
 

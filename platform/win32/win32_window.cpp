@@ -1,7 +1,7 @@
 // The Win32 API's window under the window core, for the Windows build: one window whose client
 // area is a 32-bit DIB the processor draws the frame into (platform/view/cpu_frame.h, as SDL's
-// window does without a graphics card), blitted where it changed. Messages go to the core as they arrive, so
-// every wait can sleep in MsgWaitForMultipleObjects without spinning.
+// window does without a graphics card), blitted where it changed. Messages go to the core as they
+// arrive, so every wait can sleep in MsgWaitForMultipleObjects without spinning.
 
 #include <windows.h>
 
@@ -255,10 +255,10 @@ public:
         }
         RECT frame{0, 0, 0, 0};
         adjust_for_dpi(frame);
-        const ViewRect at = place_in(ViewRect{
-            work.left - frame.left, work.top - frame.top,
-            (work.right - work.left) - (frame.right - frame.left),
-            (work.bottom - work.top) - (frame.bottom - frame.top)});
+        const ViewRect at =
+            place_in(ViewRect{work.left - frame.left, work.top - frame.top,
+                              (work.right - work.left) - (frame.right - frame.left),
+                              (work.bottom - work.top) - (frame.bottom - frame.top)});
         RECT r{at.x, at.y, at.x + at.w, at.y + at.h};
         adjust_for_dpi(r);
         ::SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,

@@ -143,8 +143,7 @@ TEST(CpuFrame, OnlyAnImageHoldingTheLastDrawAtItsPlaceGetsTheChangesAlone) {
         }
         const auto& written =
             frame.draw(picture.data(), c.no_changes ? nullptr : &changes, image.frame(), c.place);
-        const bool complete = &image != &first || c.forget || c.no_changes ||
-                              c.place.x != kPlace.x;
+        const bool complete = &image != &first || c.forget || c.no_changes || c.place.x != kPlace.x;
         ASSERT_FALSE(written.empty());
         EXPECT_EQ(written[0].w == c.w && written[0].h == c.h, complete);
         EXPECT_EQ(image.at(c.w - 1, c.h - 1), complete ? kBlack : kStale);

@@ -22,9 +22,9 @@ struct FakeSystem final : pc::WindowSystem {
     std::vector<bool> pointer_shown;  // every change asked for
     int fullscreen_toggles = 0;
     int screenshots = 0;
-    bool saves_as_default = false;  // a screenshot goes on to what every system does
-    pc::ViewRect resized{};             // the window's inside where it was placed last
-    std::vector<std::string> calls;     // shows, hides and placements in order
+    bool saves_as_default = false;   // a screenshot goes on to what every system does
+    pc::ViewRect resized{};          // the window's inside where it was placed last
+    std::vector<std::string> calls;  // shows, hides and placements in order
     pc::ViewRect inside{0, 0, 1024, 768};
     pc::ViewRect picture{40, 0, 960, 720};  // bars of 40 pixels left and right
     double ppp = 1.0;                       // output pixels a point
