@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/view/window_host.h"
+#include "platform/view/window_options.h"
 
 namespace pc {
 

@@ -1,8 +1,8 @@
 // Window, renderer and the two-stage scaling. A renderer without render targets shows the
 // picture with nearest neighbour straight into the letterbox instead. Where the renderer would
-// be SDL's software one or an OpenGL emulated on the processor, the same scaling is done by
-// SoftwareScaler into an X11 shared-memory image of our own, or elsewhere into the window's
-// own surface.
+// be SDL's software one or an OpenGL emulated on the processor, the processor draws the frame
+// (platform/view/cpu_frame.h) into an X11 shared-memory image of our own, or elsewhere into the
+// window's own surface.
 #include "platform/sdl2/sdl_screen.h"
 
 #include <algorithm>
@@ -10,29 +10,6 @@
 
 namespace pc {
 namespace {
-
-// Makes the sharp texture fit the current picture area; null when targets are not available.
-void update_sharp_texture(Screen& s, const ViewRect& rect) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(s.renderer, &info) != 0 ||
-        (info.flags & SDL_RENDERER_TARGETTEXTURE) == 0) {
-        return;
-    }
-    const int k = sharp_factor(rect, info.max_texture_width, info.max_texture_height);
-    if (s.sharp != nullptr && k == s.sharp_k) {
-        return;
-    }
-    if (s.sharp != nullptr) {
-        SDL_DestroyTexture(s.sharp);
-    }
-    s.sharp = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                kScreenWidth * k, kScreenHeight * k);
-    s.sharp_k = k;
-    if (s.sharp != nullptr) {
-        SDL_SetTextureScaleMode(s.sharp, SDL_ScaleModeLinear);
-        SDL_SetTextureBlendMode(s.sharp, SDL_BLENDMODE_NONE);
-    }
-}
 
 SDL_Window* create_window(const WindowOptions& options, const ViewRect& size, Uint32 flags) {
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -77,276 +54,119 @@ bool renders_in_software(SDL_Renderer* renderer) {
     return false;
 }
 
-SDL_Surface* window_surface(const Screen& s) {
-    return SDL_GetWindowSurface(s.window);
-}
-
-// Black outside the picture's place `r` in a 32-bit image of w x h.
-void fill_bars(uint32_t* pixels, int pitch, int w, int h, const ViewRect& r) {
-    auto* base = reinterpret_cast<uint8_t*>(pixels);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * pitch);
-        if (y < r.y || y >= r.y + r.h) {
-            std::fill(row, row + w, 0xFF000000u);
-        } else {
-            std::fill(row, row + r.x, 0xFF000000u);
-            std::fill(row + r.x + r.w, row + w, 0xFF000000u);
-        }
+// The box around `rects`, for a texture that takes one rectangle at a time.
+SDL_Rect bounding_box(const std::vector<ViewRect>& rects) {
+    int left = rects.front().x, top = rects.front().y, right = left, bottom = top;
+    for (const ViewRect& u : rects) {
+        left = std::min(left, u.x);
+        top = std::min(top, u.y);
+        right = std::max(right, u.x + u.w);
+        bottom = std::max(bottom, u.y + u.h);
     }
-}
-
-#ifdef ZFDK_X11
-// False when the image cannot be had; the window's surface serves from then on.
-bool draw_in_x11_image(Screen& s, const PictureChanges* changes) {
-    int w = 0;
-    int h = 0;
-    SDL_GetWindowSizeInPixels(s.window, &w, &h);
-    bool fresh = false;
-    if (!s.x11->prepare(w, h, fresh)) {
-        return false;
-    }
-    const ViewRect r = letterbox(w, h, s.aspect);
-    const bool same_place = r.x == s.drawn_rect.x && r.y == s.drawn_rect.y &&
-                            r.w == s.drawn_rect.w && r.h == s.drawn_rect.h;
-    if (changes != nullptr && !fresh && same_place) {
-        s.scaler.draw_changes(s.argb, r, s.x11->pixels(), s.x11->pitch(), *changes,
-                              s.updated);
-        s.x11->show(s.updated);
-        return true;
-    }
-    s.drawn_rect = r;
-    fill_bars(s.x11->pixels(), s.x11->pitch(), w, h, r);
-    s.scaler.draw(s.argb, r, s.x11->pixels(), s.x11->pitch());
-    s.updated.assign(1, ViewRect{0, 0, w, h});
-    s.x11->show(s.updated);
-    return true;
-}
-#endif
-
-void draw_in_software(Screen& s, const PictureChanges* changes) {
-#ifdef ZFDK_X11
-    if (s.x11 != nullptr) {
-        if (draw_in_x11_image(s, changes)) {
-            return;
-        }
-        s.x11.reset();
-        s.drawn_surface = nullptr;
-        changes = nullptr;
-    }
-#endif
-    SDL_Surface* surface = window_surface(s);
-    if (surface == nullptr) {
-        return;
-    }
-    const ViewRect r = letterbox(surface->w, surface->h, s.aspect);
-    const SDL_PixelFormat* f = surface->format;
-    const bool direct = f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000u &&
-                        f->Gmask == 0x0000FF00u && f->Bmask == 0x000000FFu;
-    if (SDL_MUSTLOCK(surface)) {
-        SDL_LockSurface(surface);
-    }
-    const bool same_place = r.x == s.drawn_rect.x && r.y == s.drawn_rect.y &&
-                            r.w == s.drawn_rect.w && r.h == s.drawn_rect.h;
-    if (direct && changes != nullptr && surface == s.drawn_surface && same_place) {
-        // The surface still holds the last draw: redraw and hand on only what changed.
-        s.scaler.draw_changes(s.argb, r, static_cast<uint32_t*>(surface->pixels),
-                              surface->pitch, *changes, s.updated);
-        if (SDL_MUSTLOCK(surface)) {
-            SDL_UnlockSurface(surface);
-        }
-        s.update_rects.clear();
-        for (const ViewRect& u : s.updated) {
-            s.update_rects.push_back(SDL_Rect{u.x, u.y, u.w, u.h});
-        }
-        if (!s.update_rects.empty()) {
-            SDL_UpdateWindowSurfaceRects(s.window, s.update_rects.data(),
-                                         static_cast<int>(s.update_rects.size()));
-        }
-        return;
-    }
-    s.drawn_surface = direct ? surface : nullptr;
-    s.drawn_rect = r;
-    if (direct) {
-        s.scaler.draw(s.argb, r, static_cast<uint32_t*>(surface->pixels), surface->pitch);
-    } else {
-        s.staging.assign(static_cast<size_t>(surface->w) * surface->h, 0xFF000000u);
-        s.scaler.draw(s.argb, r, s.staging.data(), surface->w * 4);
-        SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, s.staging.data(),
-                          surface->w * 4, f->format, surface->pixels, surface->pitch);
-    }
-    if (SDL_MUSTLOCK(surface)) {
-        SDL_UnlockSurface(surface);
-    }
-    if (direct) {
-        // The black bars around the letterbox.
-        const Uint32 black = SDL_MapRGB(f, 0, 0, 0);
-        const SDL_Rect bars[4] = {{0, 0, surface->w, r.y},
-                                  {0, r.y + r.h, surface->w, surface->h - r.y - r.h},
-                                  {0, r.y, r.x, r.h},
-                                  {r.x + r.w, r.y, surface->w - r.x - r.w, r.h}};
-        SDL_FillRects(surface, bars, 4, black);
-    }
-    SDL_UpdateWindowSurface(s.window);
-}
-
-// The CRT look on a graphics card: the processor draws the picture's place in the look, as
-// every window that scales on the processor does, into a texture of that size copied 1:1.
-// False when no such texture can be had.
-bool draw_crt_texture(Screen& s, const PictureChanges* changes) {
-    const ViewRect r = screen_picture_rect(s);
-    if (r.w <= 0 || r.h <= 0) {
-        return true;
-    }
-    int w = 0;
-    int h = 0;
-    if (s.crt != nullptr) {
-        SDL_QueryTexture(s.crt, nullptr, nullptr, &w, &h);
-    }
-    const bool fresh = s.crt == nullptr || w != r.w || h != r.h;
-    if (fresh) {
-        if (s.crt != nullptr) {
-            SDL_DestroyTexture(s.crt);
-        }
-        s.crt = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                  SDL_TEXTUREACCESS_STREAMING, r.w, r.h);
-        if (s.crt == nullptr) {
-            return false;
-        }
-        SDL_SetTextureBlendMode(s.crt, SDL_BLENDMODE_NONE);
-        s.crt_pixels.assign(static_cast<size_t>(r.w) * r.h, 0xFF000000u);
-    }
-    const ViewRect place{0, 0, r.w, r.h};
-    uint32_t* pixels = s.crt_pixels.data();
-    if (changes == nullptr || fresh) {
-        s.scaler.draw(s.argb, place, pixels, r.w * 4);
-        SDL_UpdateTexture(s.crt, nullptr, pixels, r.w * 4);
-    } else {
-        s.scaler.draw_changes(s.argb, place, pixels, r.w * 4, *changes, s.updated);
-        if (s.updated.empty()) {
-            return true;
-        }
-        // The box around the rectangles redrawn goes up to the texture.
-        int left = r.w, top = r.h, right = 0, bottom = 0;
-        for (const ViewRect& u : s.updated) {
-            left = std::min(left, u.x);
-            top = std::min(top, u.y);
-            right = std::max(right, u.x + u.w);
-            bottom = std::max(bottom, u.y + u.h);
-        }
-        const SDL_Rect box{left, top, right - left, bottom - top};
-        SDL_UpdateTexture(s.crt, &box, pixels + static_cast<size_t>(top) * r.w + left, r.w * 4);
-    }
-    const SDL_Rect dest{r.x, r.y, r.w, r.h};
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
-    SDL_RenderCopy(s.renderer, s.crt, nullptr, &dest);
-    SDL_RenderPresent(s.renderer);
-    return true;
+    return SDL_Rect{left, top, right - left, bottom - top};
 }
 
 }  // namespace
 
-bool open_screen(Screen& s, const WindowOptions& options, std::string& error) {
-    s.aspect = options.aspect;
-    s.look = options.look;
-    s.scaler.set_look(options.look);
-    int scale = options.scale > 0 ? options.scale : 2;
-    if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        scale = chosen_scale(options.scale, usable.w, usable.h, options.aspect);
-    }
-    const ViewRect size = window_size(scale, options.aspect);
+bool Screen::open(const WindowOptions& options, std::string& error) {
+    aspect_ = options.aspect;
+    look_ = options.look;
+    frame_.set_look(options.look);
+    const ViewRect size = window_size(1, options.aspect);
     // On a high-density display the picture is drawn in the display's own pixels (the
     // renderer's output size), so every picture pixel is a block of whole device pixels.
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    s.window = create_window(options, size, flags);
-    if (s.window != nullptr) {
-        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_TARGETTEXTURE);
-        if (s.renderer == nullptr) {
-            s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+    window_ = create_window(options, size, flags);
+    if (window_ != nullptr) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+        if (renderer_ == nullptr) {
+            renderer_ = SDL_CreateRenderer(window_, -1, 0);
         }
     }
-    if (s.renderer != nullptr && renders_in_software(s.renderer)) {
+    if (renderer_ != nullptr && renders_in_software(renderer_)) {
         // A fresh window with no rendering context, so that its plain surface can be used;
         // SDL must not put that surface on a renderer of its own either.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        SDL_DestroyRenderer(s.renderer);
-        SDL_DestroyWindow(s.window);
-        s.renderer = nullptr;
-        s.window = create_window(options, size, flags);
-        if (s.window == nullptr) {
+        SDL_DestroyRenderer(renderer_);
+        SDL_DestroyWindow(window_);
+        renderer_ = nullptr;
+        window_ = create_window(options, size, flags);
+        if (window_ == nullptr) {
             error = SDL_GetError();
             return false;
         }
-        s.software = true;
+        software_ = true;
 #ifdef ZFDK_X11
-        s.x11 = X11Image::open(s.window);
+        x11_ = X11Image::open(window_);
 #endif
         return true;
     }
-    if (s.renderer != nullptr) {
-        s.picture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+    if (renderer_ != nullptr) {
+        picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
     }
-    if (s.picture == nullptr) {
+    if (picture_ == nullptr) {
         error = SDL_GetError();
-        close_screen(s);
+        close();
         return false;
     }
-    SDL_SetTextureScaleMode(s.picture, SDL_ScaleModeNearest);
-    SDL_SetTextureBlendMode(s.picture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(picture_, SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
     return true;
 }
 
-void close_screen(Screen& s) {
+void Screen::close() {
 #ifdef ZFDK_X11
-    s.x11.reset();
+    x11_.reset();
 #endif
-    if (s.sharp != nullptr) {
-        SDL_DestroyTexture(s.sharp);
+    for (SDL_Texture* texture : {sharp_, crt_, picture_}) {
+        if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+        }
     }
-    if (s.crt != nullptr) {
-        SDL_DestroyTexture(s.crt);
+    if (renderer_ != nullptr) {
+        SDL_DestroyRenderer(renderer_);
     }
-    if (s.picture != nullptr) {
-        SDL_DestroyTexture(s.picture);
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
     }
-    if (s.renderer != nullptr) {
-        SDL_DestroyRenderer(s.renderer);
-    }
-    if (s.window != nullptr) {
-        SDL_DestroyWindow(s.window);
-    }
-    s.sharp = nullptr;
-    s.crt = nullptr;
-    s.picture = nullptr;
-    s.renderer = nullptr;
-    s.window = nullptr;
-    s.sharp_k = 0;
+    sharp_ = nullptr;
+    crt_ = nullptr;
+    picture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    sharp_k_ = 0;
 }
 
-void show_screen(Screen& s, bool shown) {
+void Screen::show(bool shown) {
     if (shown) {
-        SDL_ShowWindow(s.window);
-        SDL_RaiseWindow(s.window);
+        SDL_ShowWindow(window_);
+        SDL_RaiseWindow(window_);
     } else {
-        SDL_HideWindow(s.window);
+        SDL_HideWindow(window_);
     }
 }
 
-void draw_screen(Screen& s, const PictureChanges* changes) {
-    if (s.software) {
-        draw_in_software(s, changes);
+void Screen::draw(const uint32_t* argb, const PictureChanges* changes) {
+    if (software_) {
+        draw_in_software(argb, changes);
         return;
     }
-    if (s.look == Look::Crt) {
-        if (draw_crt_texture(s, changes)) {
+    if (look_ == Look::Crt) {
+        if (draw_crt_texture(argb, changes)) {
             return;
         }
-        s.look = Look::Sharp;  // no texture that large: the sharp look, drawn in full
+        look_ = Look::Sharp;  // no texture that large: the sharp look, drawn in full
         changes = nullptr;
     }
+    draw_on_card(argb, changes);
+}
+
+// The sharp look on a graphics card: the changed box up to the 320 x 200 texture, enlarged to
+// the sharp texture and filtered down to the picture's place.
+void Screen::draw_on_card(const uint32_t* argb, const PictureChanges* changes) {
     if (changes == nullptr) {
-        SDL_UpdateTexture(s.picture, nullptr, s.argb, kScreenWidth * sizeof(uint32_t));
+        SDL_UpdateTexture(picture_, nullptr, argb, kScreenWidth * sizeof(uint32_t));
     } else {
         // Only the box around the changed stretches goes up to the texture.
         int left = kScreenWidth;
@@ -365,100 +185,237 @@ void draw_screen(Screen& s, const PictureChanges* changes) {
             return;
         }
         const SDL_Rect box{left, top, right - left + 1, bottom - top + 1};
-        SDL_UpdateTexture(s.picture, &box, s.argb + top * kScreenWidth + left,
+        SDL_UpdateTexture(picture_, &box, argb + top * kScreenWidth + left,
                           kScreenWidth * sizeof(uint32_t));
     }
-    const ViewRect r = screen_picture_rect(s);
+    const ViewRect r = picture_rect();
     const SDL_Rect dest{r.x, r.y, r.w, r.h};
-    update_sharp_texture(s, r);
-    SDL_Texture* source = s.picture;
-    if (s.sharp != nullptr && SDL_SetRenderTarget(s.renderer, s.sharp) == 0) {
-        SDL_RenderCopy(s.renderer, s.picture, nullptr, nullptr);
-        SDL_SetRenderTarget(s.renderer, nullptr);
-        source = s.sharp;
+    update_sharp_texture(r);
+    SDL_Texture* source = picture_;
+    if (sharp_ != nullptr && SDL_SetRenderTarget(renderer_, sharp_) == 0) {
+        SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        source = sharp_;
     }
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
-    SDL_RenderCopy(s.renderer, source, nullptr, &dest);
-    SDL_RenderPresent(s.renderer);
+    present(source, dest);
 }
 
-bool window_room(Screen& s, ViewRect& inside) {
-    const int display = std::max(SDL_GetWindowDisplayIndex(s.window), 0);
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || s.unmanaged_full ||
-        (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        return false;
+// Shows `texture` at `dest` on black.
+void Screen::present(SDL_Texture* texture, const SDL_Rect& dest) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture, nullptr, &dest);
+    SDL_RenderPresent(renderer_);
+}
+
+// Makes the sharp texture fit the current picture area; null when targets are not available.
+void Screen::update_sharp_texture(const ViewRect& rect) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 ||
+        (info.flags & SDL_RENDERER_TARGETTEXTURE) == 0) {
+        return;
     }
-    int top = 0, left = 0, bottom = 0, right = 0;
-    SDL_GetWindowBordersSize(s.window, &top, &left, &bottom, &right);
-    inside = ViewRect{usable.x + left, usable.y + top, usable.w - left - right,
-                      usable.h - top - bottom};
+    const int k = sharp_factor(rect, info.max_texture_width, info.max_texture_height);
+    if (sharp_ != nullptr && k == sharp_k_) {
+        return;
+    }
+    if (sharp_ != nullptr) {
+        SDL_DestroyTexture(sharp_);
+    }
+    sharp_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               kScreenWidth * k, kScreenHeight * k);
+    sharp_k_ = k;
+    if (sharp_ != nullptr) {
+        SDL_SetTextureScaleMode(sharp_, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(sharp_, SDL_BLENDMODE_NONE);
+    }
+}
+
+// The CRT look on a graphics card: the processor draws the picture's place in the look, as
+// every window that draws on the processor does, into a texture of that size copied 1:1.
+// False when no such texture can be had.
+bool Screen::draw_crt_texture(const uint32_t* argb, const PictureChanges* changes) {
+    const ViewRect r = picture_rect();
+    if (r.w <= 0 || r.h <= 0) {
+        return true;
+    }
+    int w = 0;
+    int h = 0;
+    if (crt_ != nullptr) {
+        SDL_QueryTexture(crt_, nullptr, nullptr, &w, &h);
+    }
+    if (crt_ == nullptr || w != r.w || h != r.h) {
+        if (crt_ != nullptr) {
+            SDL_DestroyTexture(crt_);
+        }
+        crt_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 r.w, r.h);
+        if (crt_ == nullptr) {
+            return false;
+        }
+        SDL_SetTextureBlendMode(crt_, SDL_BLENDMODE_NONE);
+        crt_pixels_.assign(static_cast<size_t>(r.w) * r.h, 0xFF000000u);
+        frame_.forget();
+    }
+    const FrameImage image{crt_pixels_.data(), r.w, r.h, r.w * 4};
+    const std::vector<ViewRect>& written =
+        frame_.draw(argb, changes, image, ViewRect{0, 0, r.w, r.h});
+    if (written.empty()) {
+        return true;
+    }
+    const SDL_Rect box = bounding_box(written);
+    SDL_UpdateTexture(crt_, &box, image.pixels + static_cast<size_t>(box.y) * r.w + box.x,
+                      image.pitch);
+    present(crt_, SDL_Rect{r.x, r.y, r.w, r.h});
     return true;
 }
 
-void resize_window(Screen& s, const ViewRect& size, const ViewRect& inside) {
-    SDL_SetWindowSize(s.window, size.w, size.h);
-    // Centred with its frame, and never with the frame's top left off the usable area.
-    SDL_SetWindowPosition(s.window, inside.x + std::max(0, (inside.w - size.w) / 2),
-                          inside.y + std::max(0, (inside.h - size.h) / 2));
+void Screen::draw_in_software(const uint32_t* argb, const PictureChanges* changes) {
+#ifdef ZFDK_X11
+    if (x11_ != nullptr) {
+        if (draw_in_x11_image(argb, changes)) {
+            return;
+        }
+        x11_.reset();  // the window's surface serves from now on
+    }
+#endif
+    draw_in_surface(argb, changes);
 }
 
-void toggle_fullscreen(Screen& s, bool managed) {
+#ifdef ZFDK_X11
+// False when the image cannot be had.
+bool Screen::draw_in_x11_image(const uint32_t* argb, const PictureChanges* changes) {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSizeInPixels(window_, &w, &h);
+    bool fresh = false;
+    if (!x11_->prepare(w, h, fresh)) {
+        return false;
+    }
+    if (fresh) {
+        frame_.forget();
+    }
+    const FrameImage image{x11_->pixels(), w, h, x11_->pitch()};
+    x11_->show(frame_.draw(argb, changes, image, letterbox(w, h, aspect_)));
+    return true;
+}
+#endif
+
+// SDL's window surface; where its pixels are not 0xRRGGBB in 32 bits the frame is drawn into
+// a copy and converted in full.
+void Screen::draw_in_surface(const uint32_t* argb, const PictureChanges* changes) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr) {
+        return;
+    }
+    const int w = surface->w;
+    const int h = surface->h;
+    const ViewRect place = letterbox(w, h, aspect_);
+    const SDL_PixelFormat* f = surface->format;
+    const bool direct = f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000u &&
+                        f->Gmask == 0x0000FF00u && f->Bmask == 0x000000FFu;
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_LockSurface(surface);
+    }
+    FrameImage image{static_cast<uint32_t*>(surface->pixels), w, h, surface->pitch};
+    if (!direct) {
+        staging_.resize(static_cast<size_t>(w) * h);
+        image = FrameImage{staging_.data(), w, h, w * 4};
+    }
+    const std::vector<ViewRect>& written = frame_.draw(argb, changes, image, place);
+    if (!direct && !written.empty()) {
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, staging_.data(), w * 4, f->format,
+                          surface->pixels, surface->pitch);
+    }
+    if (SDL_MUSTLOCK(surface)) {
+        SDL_UnlockSurface(surface);
+    }
+    if (written.empty()) {
+        return;
+    }
+    if (!direct) {
+        SDL_UpdateWindowSurface(window_);
+        return;
+    }
+    update_rects_.clear();
+    for (const ViewRect& u : written) {
+        update_rects_.push_back(SDL_Rect{u.x, u.y, u.w, u.h});
+    }
+    SDL_UpdateWindowSurfaceRects(window_, update_rects_.data(),
+                                 static_cast<int>(update_rects_.size()));
+}
+
+bool Screen::place(const std::function<ViewRect(const ViewRect& room)>& place_in) {
+    const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || unmanaged_full_ ||
+        (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        return false;
+    }
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+    const ViewRect at = place_in(ViewRect{usable.x + left, usable.y + top, usable.w - left - right,
+                                          usable.h - top - bottom});
+    SDL_SetWindowSize(window_, at.w, at.h);
+    SDL_SetWindowPosition(window_, at.x, at.y);
+    return true;
+}
+
+void Screen::toggle_fullscreen(bool managed) {
     if (managed) {
-        const bool full = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         return;
     }
     // With nobody to honour a fullscreen request the window is resized over the whole display
     // itself, so that its size and the picture laid out for it agree.
-    if (s.unmanaged_full) {
-        SDL_SetWindowSize(s.window, s.windowed.w, s.windowed.h);
-        SDL_SetWindowPosition(s.window, s.windowed.x, s.windowed.y);
-        s.unmanaged_full = false;
+    if (unmanaged_full_) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        unmanaged_full_ = false;
         return;
     }
     SDL_Rect display{};
-    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(s.window), 0), &display) != 0) {
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) != 0) {
         return;
     }
-    SDL_GetWindowPosition(s.window, &s.windowed.x, &s.windowed.y);
-    SDL_GetWindowSize(s.window, &s.windowed.w, &s.windowed.h);
-    SDL_SetWindowPosition(s.window, display.x, display.y);
-    SDL_SetWindowSize(s.window, display.w, display.h);
-    s.unmanaged_full = true;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    unmanaged_full_ = true;
 }
 
-ViewRect screen_picture_rect(const Screen& s) {
+ViewRect Screen::picture_rect() const {
     int w = 0;
     int h = 0;
 #ifdef ZFDK_X11
-    const bool x11_image = s.x11 != nullptr;
+    const bool x11_image = x11_ != nullptr;
 #else
     const bool x11_image = false;
 #endif
-    if (s.software && x11_image) {
-        SDL_GetWindowSizeInPixels(s.window, &w, &h);
-    } else if (s.software) {
-        SDL_Surface* surface = window_surface(s);
+    if (software_ && x11_image) {
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+    } else if (software_) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
         w = surface != nullptr ? surface->w : 0;
         h = surface != nullptr ? surface->h : 0;
     } else {
-        SDL_GetRendererOutputSize(s.renderer, &w, &h);
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
     }
-    return letterbox(w, h, s.aspect);
+    return letterbox(w, h, aspect_);
 }
 
-double screen_pixels_per_point(const Screen& s) {
+double Screen::pixels_per_point() const {
     int window_w = 0;
     int window_h = 0;
     int out_w = 0;
     int out_h = 0;
-    SDL_GetWindowSize(s.window, &window_w, &window_h);
-    if (s.software) {
-        SDL_GetWindowSizeInPixels(s.window, &out_w, &out_h);
+    SDL_GetWindowSize(window_, &window_w, &window_h);
+    if (software_) {
+        SDL_GetWindowSizeInPixels(window_, &out_w, &out_h);
     } else {
-        SDL_GetRendererOutputSize(s.renderer, &out_w, &out_h);
+        SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
     }
     return window_w > 0 ? static_cast<double>(out_w) / window_w : 1.0;
 }

@@ -6,16 +6,14 @@
 #include <algorithm>
 #include <chrono>
 #include <iterator>
-#include <csignal>
-#include <cstdio>
 #include <thread>
 
 #include "platform/machine/machine.h"
-#include "platform/sdl2/display_probe.h"
 #include "platform/sdl2/key_map.h"
 #include "platform/sdl2/sdl_screen.h"
 #include "platform/view/window_core.h"
 #ifdef ZFDK_X11
+#include "platform/x11/desktop_video.h"
 #include "platform/x11/x11_guard.h"
 #endif
 
@@ -84,19 +82,19 @@ public:
             if (pad_ != nullptr) {
                 SDL_GameControllerClose(pad_);
             }
-            close_screen(screen_);
+            screen_.close();
             SDL_Quit();
         }
     }
 
     // False with one line in `error` when no window can be had.
     bool open(std::string& error) {
-        if (std::string reason; !open_screen(screen_, options_, reason)) {
+        if (std::string reason; !screen_.open(options_, reason)) {
             error = "cannot open a window (SDL: " + reason + "); run with --headless";
             return false;
         }
 #ifdef ZFDK_X11
-        guard_x11_display(screen_.window);
+        guard_x11_display(screen_.window());
 #endif
         return true;
     }
@@ -123,7 +121,7 @@ public:
             // The window manager's frame is known only some time after the window is shown
             // (never without one): the window is placed again once it is.
             int top = 0, left = 0, bottom = 0, right = 0;
-            SDL_GetWindowBordersSize(screen_.window, &top, &left, &bottom, &right);
+            SDL_GetWindowBordersSize(screen_.window(), &top, &left, &bottom, &right);
             if (top + left + bottom + right > 0) {
                 frame_known_ = true;
                 core_.on_placement_changed();
@@ -140,7 +138,7 @@ public:
     }
 
     void show(bool shown) override {
-        show_screen(screen_, shown);
+        screen_.show(shown);
         if (shown && !was_shown_) {
             was_shown_ = true;
             shown_at_ = std::chrono::steady_clock::now();
@@ -149,21 +147,20 @@ public:
 
     void draw(const uint32_t* argb, const PictureChanges* changes) override {
         if (!lost_) {
-            screen_.argb = argb;
-            draw_screen(screen_, changes);
+            screen_.draw(argb, changes);
         }
     }
 
     void toggle_fullscreen() override {
-        pc::toggle_fullscreen(screen_, window_manager_runs_for(screen_.window));
+        screen_.toggle_fullscreen(window_manager_runs_for(screen_.window()));
     }
 
     ViewRect picture_rect() const override {
-        return screen_picture_rect(screen_);
+        return screen_.picture_rect();
     }
 
     double pixels_per_point() const override {
-        return screen_pixels_per_point(screen_);
+        return screen_.pixels_per_point();
     }
 
     void show_pointer(bool shown) override {
@@ -171,23 +168,15 @@ public:
     }
 
     bool warp_pointer(int x, int y) override {
-        if (SDL_GetMouseFocus() != screen_.window) {
+        if (SDL_GetMouseFocus() != screen_.window()) {
             return false;
         }
-        SDL_WarpMouseInWindow(screen_.window, x, y);
+        SDL_WarpMouseInWindow(screen_.window(), x, y);
         return true;
     }
 
-    bool room(ViewRect& inside) override {
-        return window_room(screen_, inside);
-    }
-
-    void resize(const ViewRect& size, const ViewRect& inside) override {
-        resize_window(screen_, size, inside);
-    }
-
-    void screenshot(const ShownPicture& shown) override {
-        screenshot_shown(shown, options_.screenshot_dir);
+    bool place(const std::function<ViewRect(const ViewRect& room)>& place_in) override {
+        return screen_.place(place_in);
     }
 
     const char* lost() const override {
@@ -276,42 +265,18 @@ std::unique_ptr<WindowSystem> open_window_system(const WindowOptions& options, W
     // window does: at once, with the credits printed. No vsync: presenting must not lengthen
     // a delay.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    // Without a window system there is nothing to probe (and the probing libraries would
-    // print warnings of their own before our one line).
-    const char* x11 = SDL_getenv("DISPLAY");
-    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
-    if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0') &&
-        SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
-        error =
-            "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-            "run with --headless";
-        return nullptr;
-    }
-    // With only an X display named, no other window system is probed when X fails (their
-    // libraries print complaints of their own), and the one line names X's reason.
-    const bool only_x11 = x11 != nullptr && *x11 != '\0' &&
-                          (wayland == nullptr || *wayland == '\0') &&
-                          SDL_getenv("SDL_VIDEODRIVER") == nullptr;
-    if (only_x11) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    }
 #ifdef ZFDK_X11
-    if (x11 != nullptr && *x11 != '\0') {
-        guard_x11_errors();
-        // A write to a display that has gone away must fail, not kill the program.
-        std::signal(SIGPIPE, SIG_IGN);
-    }
+    const bool started = start_desktop_video(error);  // on X11 or Wayland
+#else
+    const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
 #endif
-    StderrHold hold;
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        const std::string said = hold.release();
-        error = only_x11 ? "cannot open the display " + std::string(x11) + ": " +
-                               x11_failure_reason(x11, said) + "; run with --headless"
-                         : std::string("no display available (SDL: ") + SDL_GetError() +
-                               "); run with --headless";
+    if (!started) {
+        if (error.empty()) {
+            error = std::string("no display available (SDL: ") + SDL_GetError() +
+                    "); run with --headless";
+        }
         return nullptr;
     }
-    std::fputs(hold.release().c_str(), stderr);  // what a working start printed stays
     // Pads are a bonus: without them (no joystick support here) the mouse and keys remain.
     // Those already plugged in arrive as added devices, like those plugged in later.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);

@@ -25,6 +25,11 @@ ViewRect window_size(int scale, bool aspect) {
     return {0, 0, kScreenWidth * scale, picture_view_height(aspect) * scale};
 }
 
+ViewRect centred_in(const ViewRect& size, const ViewRect& room) {
+    return {room.x + std::max(0, (room.w - size.w) / 2), room.y + std::max(0, (room.h - size.h) / 2),
+            size.w, size.h};
+}
+
 ViewRect letterbox(int out_w, int out_h, bool aspect) {
     const int64_t shape_w = kScreenWidth;
     const int64_t shape_h = picture_view_height(aspect);

@@ -24,6 +24,9 @@ int fit_scale(int usable_w, int usable_h, bool aspect);
 int chosen_scale(int requested, int usable_w, int usable_h, bool aspect);
 // Window size at a whole-number scale.
 ViewRect window_size(int scale, bool aspect);
+// A window's inside of `size` centred in `room` (where it may go), its top left never
+// outside the room even when it is larger.
+ViewRect centred_in(const ViewRect& size, const ViewRect& room);
 // The largest rectangle of the picture's shape centred in an output of out_w x out_h.
 ViewRect letterbox(int out_w, int out_h, bool aspect);
 // Whole-number factor k for the nearest-neighbour 320k x 200k picture that is then filtered

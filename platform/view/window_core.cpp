@@ -44,6 +44,7 @@ WindowCore::~WindowCore() = default;
 
 void WindowCore::attach(std::unique_ptr<WindowSystem> system) {
     system_ = std::move(system);
+    system_->screenshot_dir_ = options_.screenshot_dir;
 }
 
 void WindowCore::on_pointer(double x, double y) {
@@ -382,14 +383,18 @@ void WindowCore::mode_changed(const Machine& m) {
     }
     const bool graphics = m.mode == kGraphicsMode;
     if (graphics != shown_window_) {
+        // The first time, the window is sized while still hidden, so that it opens at the
+        // chosen scale.
+        const bool first = graphics && !opened_;
+        if (first) {
+            place();
+        }
         system_->show(graphics);
         shown_window_ = graphics;
-        if (graphics && !placed_) {
-            place();
-            if (options_.fullscreen) {
-                system_->toggle_fullscreen();
-            }
+        if (first && options_.fullscreen) {
+            system_->toggle_fullscreen();
         }
+        opened_ = opened_ || graphics;
         pump(0);
     }
     if (graphics) {
@@ -462,19 +467,19 @@ void WindowCore::warp() {
 
 // Fits the window to its room; says once when the requested scale does not fit.
 void WindowCore::place() {
-    ViewRect inside;
-    if (!system_->room(inside)) {
-        return;
+    const bool placed = system_->place([this](const ViewRect& room) {
+        const int scale = chosen_scale(options_.scale, room.w, room.h, options_.aspect);
+        if (options_.scale > scale && !said_too_large_) {
+            std::fprintf(stderr,
+                         "%s: --scale %d does not fit the screen (%d x %d usable): scale %d\n",
+                         options_.program.c_str(), options_.scale, room.w, room.h, scale);
+            said_too_large_ = true;
+        }
+        return centred_in(window_size(scale, options_.aspect), room);
+    });
+    if (placed) {
+        redraw_pending_ = shown_window_;
     }
-    const int scale = chosen_scale(options_.scale, inside.w, inside.h, options_.aspect);
-    if (options_.scale > scale && !said_too_large_) {
-        std::fprintf(stderr, "%s: --scale %d does not fit the screen (%d x %d usable): scale %d\n",
-                     options_.program.c_str(), options_.scale, inside.w, inside.h, scale);
-        said_too_large_ = true;
-    }
-    system_->resize(window_size(scale, options_.aspect), inside);
-    placed_ = true;
-    redraw_pending_ = shown_window_;
 }
 
 // Draws everything, or only what depends on `changes`.

@@ -4,12 +4,13 @@
 // button bits, paces delays and key waits, keeps the window's reserved keys, places the window
 // at the chosen scale, moves the system's pointer where the program placed the driver's, and
 // hides it over the picture. A system only pumps its events into the core, waits, draws the
-// changed blocks, shows, and toggles fullscreen (docs/HOSTS.md).
+// changed blocks and shows (docs/HOSTS.md).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,7 @@
 #include "platform/view/gamepad.h"
 #include "platform/view/shown_picture.h"
 #include "platform/view/view_geometry.h"
-#include "platform/view/window_host.h"
+#include "platform/view/window_options.h"
 
 namespace pc {
 
@@ -44,8 +45,9 @@ public:
     // Draws `argb` (the 320 x 200 picture in 32-bit colour) into the picture's place and shows
     // it: everything, or with `changes` only what depends on them.
     virtual void draw(const uint32_t* argb, const PictureChanges* changes) = 0;
-    // Between a window and fullscreen.
-    virtual void toggle_fullscreen() = 0;
+    // Between a window and fullscreen (Alt+Enter, --fullscreen); nothing where the system has
+    // no fullscreen of its own to offer.
+    virtual void toggle_fullscreen() {}
     // The picture's place in output pixels, and output pixels per point.
     virtual ViewRect picture_rect() const = 0;
     virtual double pixels_per_point() const {
@@ -60,19 +62,19 @@ public:
         (void)y;
         return false;
     }
-    // Where a window's inside may go (its frame already taken off); false where the system
-    // places the picture itself (a page, fullscreen).
-    virtual bool room(ViewRect& inside) {
-        (void)inside;
+    // Sizes and places the window: `place_in(room)` gives its inside's place for `room`, where
+    // the inside may go on its display (the usable area less the window manager's frame).
+    // False, with nothing done, where the system places the picture itself (a page,
+    // fullscreen).
+    virtual bool place(const std::function<ViewRect(const ViewRect& room)>& place_in) {
+        (void)place_in;
         return false;
     }
-    // Sizes the window's inside to `size` and centres it in `inside`.
-    virtual void resize(const ViewRect& size, const ViewRect& inside) {
-        (void)size;
-        (void)inside;
+    // Print Screen: keeps the shown picture, by default as the next free zfdk-NNNN.png in the
+    // window's screenshot folder (WindowOptions::screenshot_dir).
+    virtual void screenshot(const ShownPicture& shown) {
+        screenshot_shown(shown, screenshot_dir_);
     }
-    // Print Screen: keeps the shown picture.
-    virtual void screenshot(const ShownPicture& shown) = 0;
     // Why the system could not go on (its display went away), or null.
     virtual const char* lost() const {
         return nullptr;
@@ -81,6 +83,10 @@ public:
     virtual void ended(int status) {
         (void)status;
     }
+
+private:
+    friend class WindowCore;
+    std::string screenshot_dir_ = ".";  // the core's, given when it takes the system on
 };
 
 // What the reserved keys do; every other key is the program's.
@@ -174,7 +180,7 @@ private:
     WindowOptions options_;
     std::unique_ptr<WindowSystem> system_;
     bool shown_window_ = false;
-    bool placed_ = false;          // sized to the chosen scale at least once
+    bool opened_ = false;          // the window was shown at least once
     bool said_too_large_ = false;  // the requested scale's misfit was reported
     bool pointer_hidden_ = false;
     bool pointer_inside_ = false;  // the system's pointer is over the picture

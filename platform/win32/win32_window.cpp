@@ -1,7 +1,7 @@
 // The Win32 API's window under the window core, for the Windows build: one window whose client
-// area is a 32-bit DIB the picture is scaled into on the processor (the same two-stage scaling
-// as the SDL window's), blitted where it changed. Messages go to the core as they arrive, so
-// every wait can sleep in MsgWaitForMultipleObjects without spinning.
+// area is a 32-bit DIB the processor draws the frame into (platform/view/cpu_frame.h, as SDL's
+// window does without a graphics card), blitted where it changed. Messages go to the core as they
+// arrive, so every wait can sleep in MsgWaitForMultipleObjects without spinning.
 
 #include <windows.h>
 
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/machine/machine.h"
-#include "platform/view/software_scaler.h"
+#include "platform/view/cpu_frame.h"
 #include "platform/view/window_core.h"
 #include "platform/win32/key_map.h"
 #include "platform/win32/xinput_pad.h"
@@ -116,9 +116,9 @@ public:
             wc.hIconSm = icon_;
         }
         ::RegisterClassExA(&wc);
-        scaler_.set_look(options_.look);
-        // Hidden at a first size; the core sizes and places it when it is shown.
-        const ViewRect size = window_size(2, options_.aspect);
+        frame_.set_look(options_.look);
+        // Hidden at the smallest size; the core sizes and places it before it is shown.
+        const ViewRect size = window_size(1, options_.aspect);
         RECT r{0, 0, size.w, size.h};
         ::AdjustWindowRect(&r, kStyle, FALSE);
         window_ = ::CreateWindowExA(0, kClassName, options_.title.c_str(), kStyle, CW_USEDEFAULT,
@@ -180,22 +180,15 @@ public:
 
     // Draws everything, or only what depends on `changes`, and shows it.
     void draw(const uint32_t* argb, const PictureChanges* changes) override {
-        if (frame_pixels_ == nullptr) {
+        const FrameImage image{frame_pixels_, frame_w_, frame_h_, frame_w_ * 4};
+        const std::vector<ViewRect>& written = frame_.draw(argb, changes, image, picture_rect());
+        if (written.empty()) {
             return;
         }
-        const ViewRect r = picture_rect();
+        ::GdiFlush();
         HDC dc = ::GetDC(window_);
-        if (changes != nullptr && drawn_) {
-            scaler_.draw_changes(argb, r, frame_pixels_, frame_w_ * 4, *changes, updated_);
-            ::GdiFlush();
-            for (const ViewRect& u : updated_) {
-                ::BitBlt(dc, u.x, u.y, u.w, u.h, frame_dc_, u.x, u.y, SRCCOPY);
-            }
-        } else {
-            scaler_.draw(argb, r, frame_pixels_, frame_w_ * 4);
-            ::GdiFlush();
-            ::BitBlt(dc, 0, 0, frame_w_, frame_h_, frame_dc_, 0, 0, SRCCOPY);
-            drawn_ = true;
+        for (const ViewRect& u : written) {
+            ::BitBlt(dc, u.x, u.y, u.w, u.h, frame_dc_, u.x, u.y, SRCCOPY);
         }
         ::ReleaseDC(window_, dc);
     }
@@ -250,7 +243,7 @@ public:
     // The work area of the window's monitor less the frame, in real pixels: the program
     // declares itself aware of each monitor's density, so Windows stretches nothing and the
     // core picks a whole-number scale that fills the pixels there are.
-    bool room(ViewRect& inside) override {
+    bool place(const std::function<ViewRect(const ViewRect& room)>& place_in) override {
         if (fullscreen_) {
             return false;
         }
@@ -262,23 +255,15 @@ public:
         }
         RECT frame{0, 0, 0, 0};
         adjust_for_dpi(frame);
-        inside = ViewRect{work.left - frame.left, work.top - frame.top,
-                          (work.right - work.left) - (frame.right - frame.left),
-                          (work.bottom - work.top) - (frame.bottom - frame.top)};
-        return true;
-    }
-
-    void resize(const ViewRect& size, const ViewRect& inside) override {
-        const int x = inside.x + std::max(0, (inside.w - size.w) / 2);
-        const int y = inside.y + std::max(0, (inside.h - size.h) / 2);
-        RECT r{x, y, x + size.w, y + size.h};
+        const ViewRect at =
+            place_in(ViewRect{work.left - frame.left, work.top - frame.top,
+                              (work.right - work.left) - (frame.right - frame.left),
+                              (work.bottom - work.top) - (frame.bottom - frame.top)});
+        RECT r{at.x, at.y, at.x + at.w, at.y + at.h};
         adjust_for_dpi(r);
         ::SetWindowPos(window_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                        SWP_NOZORDER | SWP_NOOWNERZORDER);
-    }
-
-    void screenshot(const ShownPicture& shown) override {
-        screenshot_shown(shown, options_.screenshot_dir);
+        return true;
     }
 
 private:
@@ -423,7 +408,7 @@ private:
         frame_w_ = w;
         frame_h_ = h;
         core_.on_redraw();
-        drawn_ = false;
+        frame_.forget();
         if (w <= 0 || h <= 0) {
             return;
         }
@@ -444,7 +429,7 @@ private:
             return;
         }
         frame_pixels_ = static_cast<uint32_t*>(bits);
-        std::memset(frame_pixels_, 0, static_cast<size_t>(w) * h * 4);
+        std::memset(frame_pixels_, 0, static_cast<size_t>(w) * h * 4);  // black until drawn
         old_bitmap_ = ::SelectObject(frame_dc_, frame_bitmap_);
     }
 
@@ -477,9 +462,7 @@ private:
     uint32_t* frame_pixels_ = nullptr;
     int frame_w_ = 0;
     int frame_h_ = 0;
-    bool drawn_ = false;  // the frame holds a whole draw of the current picture rectangle
-    SoftwareScaler scaler_;
-    std::vector<ViewRect> updated_;
+    CpuFrame frame_;  // what the processor draws into those pixels
 };
 
 }  // namespace

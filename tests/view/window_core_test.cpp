@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 
 #include "platform/machine/machine.h"
 #include "platform/pc.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -20,7 +22,9 @@ struct FakeSystem final : pc::WindowSystem {
     std::vector<bool> pointer_shown;  // every change asked for
     int fullscreen_toggles = 0;
     int screenshots = 0;
-    pc::ViewRect resized{};
+    bool saves_as_default = false;   // a screenshot goes on to what every system does
+    pc::ViewRect resized{};          // the window's inside where it was placed last
+    std::vector<std::string> calls;  // shows, hides and placements in order
     pc::ViewRect inside{0, 0, 1024, 768};
     pc::ViewRect picture{40, 0, 960, 720};  // bars of 40 pixels left and right
     double ppp = 1.0;                       // output pixels a point
@@ -37,7 +41,9 @@ struct FakeSystem final : pc::WindowSystem {
         return true;
     }
     void wait_until(pc::PaceClock::time_point) override {}
-    void show(bool) override {}
+    void show(bool shown) override {
+        calls.emplace_back(shown ? "show" : "hide");
+    }
     void draw(const uint32_t*, const pc::PictureChanges*) override {}
     void toggle_fullscreen() override {
         ++fullscreen_toggles;
@@ -51,15 +57,16 @@ struct FakeSystem final : pc::WindowSystem {
     void show_pointer(bool shown) override {
         pointer_shown.push_back(shown);
     }
-    bool room(pc::ViewRect& r) override {
-        r = inside;
+    bool place(const std::function<pc::ViewRect(const pc::ViewRect&)>& place_in) override {
+        resized = place_in(inside);
+        calls.emplace_back("place");
         return true;
     }
-    void resize(const pc::ViewRect& size, const pc::ViewRect&) override {
-        resized = size;
-    }
-    void screenshot(const pc::ShownPicture&) override {
+    void screenshot(const pc::ShownPicture& shown) override {
         ++screenshots;
+        if (saves_as_default) {
+            pc::WindowSystem::screenshot(shown);
+        }
     }
 };
 
@@ -162,6 +169,22 @@ TEST(WindowCore, ReservedKeysStayWithTheWindow) {
     EXPECT_EQ(c.system->fullscreen_toggles, 1);
 }
 
+TEST(WindowCore, APrintScreenLeftToTheCoreIsSavedInTheWindowsScreenshotFolder) {
+    zfdk_test::TempDir dir;
+    pc::WindowOptions options;
+    options.screenshot_dir = dir.file("shots");
+    Core c(options);
+    c.system->saves_as_default = true;
+    pc::machine().mode = pc::kGraphicsMode;
+    c.core.mode_changed(pc::machine());
+    testing::internal::CaptureStderr();
+    c.core.on_key(pc::Key::PrintScreen, {}, false);
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string file = options.screenshot_dir + "/zfdk-0001.png";
+    EXPECT_TRUE(std::filesystem::is_regular_file(file)) << said;
+    EXPECT_NE(said.find("zfdk-0001.png"), std::string::npos) << said;
+}
+
 // Over the picture the system's pointer hides only while the program shows a pointer of its own:
 // the driver's cursor, or one it draws from the mouse status it reads.
 TEST(WindowCore, HidesThePointerWhileTheProgramDrawsOne) {
@@ -209,6 +232,28 @@ TEST(WindowCore, ScaleGivesWayWhereItDoesNotFitAndSaysSoOnce) {
     EXPECT_EQ(said, "prog: --scale 7 does not fit the screen (1024 x 768 usable): scale 3\n");
     EXPECT_EQ(c.system->resized.w, 960);
     EXPECT_EQ(c.system->resized.h, 720);
+}
+
+// The window opens at its scale: placed while still hidden, centred in its room, and only the
+// first time it is shown (the player's own size stays when the program comes back to graphics).
+TEST(WindowCore, TheWindowIsPlacedCentredBeforeItIsFirstShown) {
+    Core c;
+    c.system->inside = {100, 50, 1024, 768};
+    pc::machine().mode = pc::kGraphicsMode;
+    c.core.mode_changed(pc::machine());
+    pc::machine().mode = pc::kTextMode;
+    c.core.mode_changed(pc::machine());
+    pc::machine().mode = pc::kGraphicsMode;
+    c.core.mode_changed(pc::machine());
+    EXPECT_EQ(c.system->calls, (std::vector<std::string>{"place", "show", "hide", "show"}));
+    EXPECT_EQ(c.system->resized.x, 100 + (1024 - 960) / 2);
+    EXPECT_EQ(c.system->resized.y, 50 + (768 - 720) / 2);
+    // A room smaller than the window at scale 1 keeps the window's top left in it.
+    c.system->inside = {100, 50, 300, 200};
+    c.core.on_placement_changed();
+    EXPECT_EQ(c.system->resized.x, 100);
+    EXPECT_EQ(c.system->resized.y, 50);
+    EXPECT_EQ(c.system->resized.w, 320);
 }
 
 // On a display of two pixels a point the window is sized in points at the scale that fits the

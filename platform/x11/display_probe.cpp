@@ -1,6 +1,6 @@
 // X11 display names and their sockets, and a hold on standard error through a temporary file
 // (a pipe could fill up and block the writer). POSIX only, as is the X11 video driver.
-#include "platform/sdl2/display_probe.h"
+#include "platform/x11/display_probe.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>
