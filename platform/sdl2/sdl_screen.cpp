@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <string>
 
+#ifdef ZFDK_X11
+#include "platform/x11/x11_guard.h"
+#endif
+
 namespace pc {
 namespace {
 
@@ -325,11 +329,16 @@ void close_screen(Screen& s) {
 }
 
 void show_screen(Screen& s, bool shown) {
+#ifdef ZFDK_X11
+    // SDL's show and hide wait for the server's word that it is done.
+    if (!call_while_displayed(shown ? SDL_ShowWindow : SDL_HideWindow, s.window)) {
+        return;
+    }
+#else
+    (shown ? SDL_ShowWindow : SDL_HideWindow)(s.window);
+#endif
     if (shown) {
-        SDL_ShowWindow(s.window);
         SDL_RaiseWindow(s.window);
-    } else {
-        SDL_HideWindow(s.window);
     }
 }
 
