@@ -11,6 +11,8 @@
 namespace pc {
 namespace {
 
+constexpr std::chrono::seconds kAskAgain{1};
+
 struct Watch {
     Window window;
     bool mapped;
@@ -52,6 +54,7 @@ MapWait map_window(SDL_Window* window, std::chrono::milliseconds patience,
     map_raised(display, x_window);
     flush(display);
     const auto start = std::chrono::steady_clock::now();
+    auto asked = start;
     bool said = false;
     Watch watch{x_window, false};
     for (;;) {
@@ -66,9 +69,17 @@ MapWait map_window(SDL_Window* window, std::chrono::milliseconds patience,
         if (stop()) {
             return MapWait::Stopped;
         }
-        if (!said && std::chrono::steady_clock::now() - start > patience) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!said && now - start > patience) {
             said = true;
             slow();
+        }
+        // A window manager still starting drops the requests that came before it was ready;
+        // one that is managing the window takes a request again as nothing new.
+        if (now - asked > kAskAgain) {
+            map_raised(display, x_window);
+            flush(display);
+            asked = now;
         }
         // Wakes on the server's next words (the map, most likely), a signal, or after 20 ms.
         pollfd p{fd_of(display), POLLIN, 0};

@@ -24,7 +24,7 @@ while True:
     while d.pending_events():
         e = d.next_event()
         if e.type == X.MapRequest and delay is not None:
-            due[e.window] = time.monotonic() + delay
+            due.setdefault(e.window, time.monotonic() + delay)  # asked again: still due
         elif e.type == X.ConfigureRequest and delay is not None:
             try:
                 e.window.configure(x=e.x, y=e.y, width=e.width, height=e.height)
