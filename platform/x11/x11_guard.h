@@ -1,9 +1,10 @@
-// Keeps two X11 events from ending the program, or stopping it, behind its back. SDL wakes its own event waits
-// by a message sent to the window over a second connection; when the window is closed while
-// that message is under way the server answers BadWindow, which Xlib's default handler turns
-// into an exit with status 1. And when the X server goes away, Xlib's default handlers print
-// three lines and exit at once, before the program can end in order; returning from them
-// instead ends every wait of Xlib's for an event in a busy loop, since the event never comes.
+// Keeps two X11 events from ending or holding the program behind its back. SDL wakes its own
+// event waits by a message sent to the window over a second connection; when the window is
+// closed while that message is under way the server answers BadWindow, which Xlib's default
+// handler turns into an exit with status 1. And when the X server goes away, Xlib's default
+// handlers print three lines and exit at once, before the program can end in order; returning
+// from them instead turns every wait of Xlib's for an event into a busy loop, since the event
+// never comes.
 #pragma once
 
 #include <SDL2/SDL.h>

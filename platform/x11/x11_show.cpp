@@ -34,8 +34,8 @@ MapWait map_window(SDL_Window* window, std::chrono::milliseconds patience,
     Display* display = nullptr;
     Window x_window = 0;
     using MapRaised = int (*)(Display*, Window);
-    using CheckIfEvent = Bool (*)(Display*, XEvent*, Bool (*)(Display*, XEvent*, XPointer),
-                                  XPointer);
+    using CheckIfEvent =
+        Bool (*)(Display*, XEvent*, Bool(*)(Display*, XEvent*, XPointer), XPointer);
     using Flush = int (*)(Display*);
     using Fd = int (*)(Display*);
     const auto map_raised = x11_function<MapRaised>(kXlib, "XMapRaised");

@@ -6,6 +6,7 @@
 set -euo pipefail
 build=$(realpath "$1")
 root=$(mktemp -d)
+chmod 755 "$root"  # a test that plays as another user reads the fonts' settings too
 trap 'rm -rf "$root"' EXIT
 
 mapfile -t tests < <(ctest --test-dir "$build" -N -R '^Window\.' | sed -n 's/^ *Test *#[0-9]*: //p')

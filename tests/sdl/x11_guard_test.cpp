@@ -3,11 +3,10 @@
 // spin for ever. The guarded call must come back at once, false, with the display marked lost.
 // Runs in a child process with an X server of its own (Xvfb), which is killed under it.
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -28,8 +27,8 @@ bool start_server(pid_t& server, std::string& display) {
     server = fork();
     if (server == 0) {
         dup2(fds[1], 3);
-        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0",
-               "640x480x24", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "640x480x24",
+               static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
