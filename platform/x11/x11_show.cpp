@@ -11,7 +11,6 @@
 namespace pc {
 namespace {
 
-constexpr std::chrono::seconds kAskAgain{1};
 
 struct Watch {
     Window window;
@@ -74,9 +73,10 @@ MapWait map_window(SDL_Window* window, std::chrono::milliseconds patience,
             said = true;
             slow();
         }
-        // A window manager still starting drops the requests that came before it was ready;
-        // one that is managing the window takes a request again as nothing new.
-        if (now - asked > kAskAgain) {
+        // A window manager still starting drops the requests that came before it was ready. A
+        // request is asked again only as seldom as that: one in the middle of managing the
+        // window is best left alone.
+        if (now - asked > patience) {
             map_raised(display, x_window);
             flush(display);
             asked = now;

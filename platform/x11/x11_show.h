@@ -18,9 +18,9 @@ enum class MapWait {
     Lost,     // the X server went away
 };
 
-// Maps `window` and waits until it is mapped, asking `stop()` at least every 20 ms and the
-// server for the map again every second; calls `slow()` once when that takes longer than
-// `patience`, and waits on.
+// Maps `window` and waits until it is mapped, asking `stop()` at least every 20 ms; calls
+// `slow()` once when that takes longer than `patience`, and waits on, asking for the map again
+// every `patience`.
 MapWait map_window(SDL_Window* window, std::chrono::milliseconds patience,
                    const std::function<bool()>& stop, const std::function<void()>& slow);
 
