@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <string>
 
+#ifdef ZFDK_X11
+#include "platform/x11/x11_guard.h"
+#endif
+
 namespace pc {
 namespace {
 
@@ -139,11 +143,16 @@ void Screen::close() {
 }
 
 void Screen::show(bool shown) {
+#ifdef ZFDK_X11
+    // SDL's show and hide wait for the server's word that it is done.
+    if (!call_while_displayed(shown ? SDL_ShowWindow : SDL_HideWindow, window_)) {
+        return;
+    }
+#else
+    (shown ? SDL_ShowWindow : SDL_HideWindow)(window_);
+#endif
     if (shown) {
-        SDL_ShowWindow(window_);
         SDL_RaiseWindow(window_);
-    } else {
-        SDL_HideWindow(window_);
     }
 }
 

@@ -15,6 +15,7 @@
 #ifdef ZFDK_X11
 #include "platform/x11/desktop_video.h"
 #include "platform/x11/x11_guard.h"
+#include "platform/x11/x11_show.h"
 #endif
 
 namespace pc {
@@ -32,6 +33,12 @@ uint16_t button_bit(uint8_t sdl_button) {
             return 0;
     }
 }
+
+#ifdef ZFDK_X11
+// How long a window manager may take to show the window before the wait is named: its first
+// start on a cold machine takes a few seconds.
+constexpr std::chrono::milliseconds kMapPatience{5000};
+#endif
 
 bool display_lost() {
 #ifdef ZFDK_X11
@@ -138,6 +145,14 @@ public:
     }
 
     void show(bool shown) override {
+#ifdef ZFDK_X11
+        if (shown && map_window(screen_.window(), kMapPatience, quit_requested, [this] {
+                std::fprintf(stderr, "%s: waiting for the window manager to show the window\n",
+                             options_.program.c_str());
+            }) != MapWait::Mapped) {
+            return;  // stopped or lost: the program ends without its window
+        }
+#endif
         screen_.show(shown);
         if (shown && !was_shown_) {
             was_shown_ = true;

@@ -16,7 +16,9 @@ namespace pc {
 using Millis = std::chrono::duration<double, std::milli>;
 
 KeyRole key_role(Key key, KeyMods mods) {
-    if (key == Key::PrintScreen) {
+    // Desktops take Print Screen for their own screenshots, so it seldom arrives; Ctrl+F5 is
+    // left to programs.
+    if (key == Key::PrintScreen || (key == Key::F5 && mods.ctrl)) {
         return KeyRole::Screenshot;
     }
     if ((key == Key::Enter || key == Key::NumpadEnter) && mods.alt) {

@@ -7,6 +7,7 @@
 #include <X11/Xproto.h>
 
 #include <atomic>
+#include <csetjmp>
 
 #include "platform/x11/x11_link.h"
 
@@ -15,6 +16,8 @@ namespace {
 
 std::atomic<bool> g_lost{false};
 XErrorHandler g_default_error = nullptr;
+// Where a call that may wait for an event goes back to when the display is lost in it.
+thread_local std::jmp_buf* t_way_out = nullptr;
 
 // A message to a window that is gone has nobody to reach: nothing is lost. Every other error
 // goes to Xlib's own handler as before.
@@ -31,7 +34,15 @@ int on_io_error(Display*) {
 }
 
 void on_io_exit(Display*, void*) {
-    g_lost = true;  // returning lets the program run on to its orderly end
+    g_lost = true;
+    if (t_way_out != nullptr) {
+        // Only SDL's and Xlib's C frames lie between, which hold nothing to release (Xlib lets
+        // go of the display's lock before this handler), and the lost display is never called
+        // again.
+        std::longjmp(*t_way_out, 1);
+    }
+    // Elsewhere returning lets the program run on to its orderly end: every other call fails
+    // at once from now on.
 }
 
 }  // namespace
@@ -67,6 +78,21 @@ void guard_x11_display(SDL_Window* window) {
 
 bool x11_display_lost() {
     return g_lost;
+}
+
+bool call_while_displayed(void (*call)(SDL_Window*), SDL_Window* window) {
+    if (g_lost) {
+        return false;
+    }
+    std::jmp_buf way_out;
+    if (setjmp(way_out) != 0) {
+        t_way_out = nullptr;
+        return false;
+    }
+    t_way_out = &way_out;
+    call(window);
+    t_way_out = nullptr;
+    return !g_lost;
 }
 
 bool window_manager_runs(SDL_Window* window) {

@@ -62,18 +62,22 @@ TEST(KeyMap, SdlKeyPressesGiveTheConsoleCodes) {
     }
 }
 
-TEST(KeyMap, WindowKeepsPrintScreenAltEnterAndAltF4) {
+TEST(KeyMap, WindowKeepsPrintScreenCtrlF5AltEnterAndAltF4) {
     const auto role = [](SDL_Keycode sym, uint16_t mod) {
         return pc::key_role(pc::key_of(sym), pc::mods_of(mod));
     };
     EXPECT_EQ(role(SDLK_PRINTSCREEN, KMOD_NONE), pc::KeyRole::Screenshot);
     EXPECT_EQ(role(SDLK_PRINTSCREEN, KMOD_LSHIFT), pc::KeyRole::Screenshot);
+    EXPECT_EQ(role(SDLK_F5, KMOD_LCTRL), pc::KeyRole::Screenshot);
+    EXPECT_EQ(role(SDLK_F5, KMOD_RCTRL | KMOD_LSHIFT), pc::KeyRole::Screenshot);
     EXPECT_EQ(role(SDLK_RETURN, KMOD_LALT), pc::KeyRole::ToggleFullscreen);
     EXPECT_EQ(role(SDLK_KP_ENTER, KMOD_RALT), pc::KeyRole::ToggleFullscreen);
     EXPECT_EQ(role(SDLK_F4, KMOD_LALT), pc::KeyRole::Close);
     EXPECT_EQ(role(SDLK_RETURN, KMOD_NONE), pc::KeyRole::Program);
     EXPECT_EQ(role(SDLK_a, KMOD_LALT), pc::KeyRole::Program);
     EXPECT_EQ(role(SDLK_F4, KMOD_NONE), pc::KeyRole::Program);
+    EXPECT_EQ(role(SDLK_F5, KMOD_NONE), pc::KeyRole::Program);
+    EXPECT_EQ(role(SDLK_F5, KMOD_LALT), pc::KeyRole::Program);
 }
 
 }  // namespace

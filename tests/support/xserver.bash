@@ -15,11 +15,22 @@ on_exit() {
     exit_steps+=("$1")
 }
 
+# The script's clients of the server (its jobs) are ended and waited for, SIGKILL for those
+# still there after 5 s, so that none outlives the script.
 run_exit_steps() {
-    local job step
-    for job in $(jobs -rp); do  # the script's clients of the server
-        kill "$job" 2>/dev/null || true
-    done
+    local step
+    local -a left
+    read -ra left <<<"$(jobs -rp | tr '\n' ' ')"
+    if [ ${#left[@]} -gt 0 ]; then
+        kill "${left[@]}" 2>/dev/null || true
+        for _ in $(seq 100); do
+            [ -z "$(jobs -rp)" ] && break
+            sleep 0.05
+        done
+        read -ra left <<<"$(jobs -rp | tr '\n' ' ')"
+        [ ${#left[@]} -eq 0 ] || kill -KILL "${left[@]}" 2>/dev/null || true
+        wait 2>/dev/null || true
+    fi
     stop_xserver
     for step in "${exit_steps[@]}"; do
         eval "$step" || true

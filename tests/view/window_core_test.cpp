@@ -160,12 +160,16 @@ TEST(WindowCore, ReservedKeysStayWithTheWindow) {
     c.core.mode_changed(pc::machine());
     pc::KeyMods alt;
     alt.alt = true;
+    pc::KeyMods ctrl;
+    ctrl.ctrl = true;
     EXPECT_TRUE(c.core.on_key(pc::Key::PrintScreen, {}, false));
+    EXPECT_TRUE(c.core.on_key(pc::Key::F5, ctrl, false));
+    EXPECT_TRUE(c.core.on_key(pc::Key::F5, ctrl, true));  // a held key saves once
     EXPECT_TRUE(c.core.on_key(pc::Key::Enter, alt, false));
     EXPECT_TRUE(c.core.on_key(pc::Key::Enter, alt, true));  // a held key toggles once
     EXPECT_FALSE(c.core.on_key(pc::Key::F4, alt, false));   // the system closes the window
     EXPECT_TRUE(c.taken().empty());
-    EXPECT_EQ(c.system->screenshots, 1);
+    EXPECT_EQ(c.system->screenshots, 2);
     EXPECT_EQ(c.system->fullscreen_toggles, 1);
 }
 

@@ -31,14 +31,24 @@ start_game() {
     eval "$(xdotool getwindowgeometry --shell "$wid")"
 }
 
-# Starts openbox and waits until it manages the screen.
+# Starts openbox, less its Print key (Debian's binds it to a screenshot tool of its own; here it
+# is the game's), and waits until it manages windows: on a new machine it takes the screen well
+# before it puts a window in a frame, and a window shown in between stays unmapped.
 start_openbox() {
-    openbox --sm-disable >/dev/null 2>&1 &
+    sed '/<keybind key="Print">/,/<\/keybind>/d' /etc/xdg/openbox/rc.xml >"$work/rc.xml"
+    openbox --sm-disable --config-file "$work/rc.xml" >/dev/null 2>&1 &
+    /usr/bin/python3 "$here/wm_manages.py" 60 || fail "openbox did not manage a window in 60 s"
+}
+
+# Ends process $1 (a job of the script): SIGTERM, then SIGKILL after 5 s.
+end_process() {
+    kill "$1" 2>/dev/null || return 0
     for _ in $(seq 100); do
-        wmctrl -m >/dev/null 2>&1 && return 0
+        kill -0 "$1" 2>/dev/null || break
         sleep 0.05
     done
-    fail "openbox did not start"
+    kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
 }
 
 # Waits up to `2` seconds for process $1 to end; its status in `status`.
@@ -63,7 +73,8 @@ find_window() {
         kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed: $(cat stderr.txt)"
         sleep 0.05
     done
-    fail "no window appeared"
+    end_process "$pid"
+    fail "no window appeared; stderr: $(cat stderr.txt)"
 }
 
 close_twenty_times() {

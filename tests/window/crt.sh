@@ -1,24 +1,19 @@
 #!/usr/bin/env bash
 # The CRT look under openbox: the title in a window resized to leave bars beside the picture,
 # captured from the screen with and without --look crt, differs only inside the picture, where
-# the gaps between lines are darker; the bars stay black; and Print Screen saves the same file
-# either way, the plain picture.
+# the gaps between lines are darker; the bars stay black; and a screenshot saves the same file
+# either way, the plain picture: Print Screen in the one, Ctrl+F5 (which desktops leave to
+# programs) in the other.
 #   tests/window/crt.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$(realpath "$0")")/common.bash" "$@"
-# openbox as set up, less its Print key, which is the game's here.
-sed '/<keybind key="Print">/,/<\/keybind>/d' /etc/xdg/openbox/rc.xml >rc.xml
-openbox --sm-disable --config-file "$work/rc.xml" >/dev/null 2>&1 &
-for _ in $(seq 100); do
-    wmctrl -m >/dev/null 2>&1 && break
-    sleep 0.05
-done
+start_openbox
 
 # The picture's place in a 1000 x 600 window at 4:3: 800 x 600, bars of 100 left and right.
 pw=800 ph=600 px=100 py=0
 
 # Shows the title with the look $1 in a 1000 x 600 window, captures the window as $1.png and
-# saves a screenshot; the game's screenshot file is renamed $1-shot.png.
+# saves a screenshot with the key $2; the game's screenshot file is renamed $1-shot.png.
 capture() {
     new_frame_log
     ZFDK_FRAME_LOG=$frame_log "$build/game/zfdk" --scale 2 --look "$1" \
@@ -29,7 +24,7 @@ capture() {
     xdotool windowsize --sync "$wid" 1000 600
     sleep 1  # the window redraws at its new size
     import -window "$wid" "$1.png"
-    xdotool key Print
+    xdotool key "$2"
     for _ in $(seq 200); do
         [ -s stderr.txt ] && break
         sleep 0.05
@@ -39,8 +34,8 @@ capture() {
     wait "$pid" || true
 }
 
-capture sharp
-capture crt
+capture sharp Print
+capture crt ctrl+F5
 [ -z "${ZFDK_KEEP_CRT:-}" ] || cp sharp.png crt.png "$ZFDK_KEEP_CRT"
 [ "$(identify -format '%wx%h' sharp.png)" = 1000x600 ] &&
     [ "$(identify -format '%wx%h' crt.png)" = 1000x600 ] ||
@@ -69,4 +64,4 @@ echo "PASS: the CRT picture is darker on the whole: $(mean crt.png) against $(me
 
 cmp sharp-shot.png crt-shot.png || fail "the screenshots differ between the looks"
 [ "$(identify -format '%wx%h' crt-shot.png)" = 320x200 ] || fail "the screenshot is not 320 x 200"
-echo "PASS: Print Screen saves the same 320 x 200 picture in both looks"
+echo "PASS: Print Screen and Ctrl+F5 save the same 320 x 200 picture in both looks"

@@ -9,7 +9,7 @@
 #   tests/window/screenshots.sh BUILD_DIR
 set -euo pipefail
 source "$(dirname "$(realpath "$0")")/common.bash" "$@"
-unset ZFDK_SCREENSHOT_DIR XDG_CONFIG_HOME
+unset ZFDK_SCREENSHOT_DIR XDG_CONFIG_HOME XDG_CACHE_HOME  # the player's own, in the home below
 
 home=$work/home
 mine=$work/mine  # a folder of the player's own
