@@ -14,11 +14,11 @@ add_link_options(${ZFDK_WEB_OPTIONS})
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
 set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
 
-# This tree's pages' programs (the game's and the showcase's) are built small, which took the
-# game page from 207 to 115 KB (docs/BENCHMARKS.md):
-# - From the sources of their libraries again, without the catching of exceptions, which took a
-#   fifth of the page (the runtime's invoke_ calls around every call that may throw, and
-#   ASYNCIFY's work on them). The one exception these programs throw, the machine's stop at
+# This tree's pages' programs (the game's and the showcase's) are built small (the sizes are in
+# docs/BENCHMARKS.md):
+# - From the sources of their libraries again, without the catching of exceptions, whose
+#   invoke_ calls around every call that may throw, and ASYNCIFY's work on them, are a large
+#   share of a page. The one exception these programs throw, the machine's stop at
 #   the end of a watched recording, is ended where it is thrown (platform/web/page_stop.cpp);
 #   any other aborts. The platform's and the library's objects are built once for every such
 #   program; the libraries named add the program's own (the game's).
@@ -89,7 +89,7 @@ function(zfdk_page_script name)
     add_custom_target(zfdk-${name}-script DEPENDS ${out})
 endfunction()
 find_program(ZFDK_TERSER terser REQUIRED)
-zfdk_page_script(page link_data.js picture_fit.js page.js)
+zfdk_page_script(page link_data.js picture_fit.js indexed_png.js page.js)
 
 # A program for node, node/NAME.js.
 function(zfdk_node_program target)

@@ -39,6 +39,14 @@
         alignCorner(window.devicePixelRatio || 1);
         crtLook.fit(scale);
         draw();
+        tellView();
+    }
+    // Where the picture is, for the core's pointer rules (a pad's motion too): the canvas's
+    // size in device pixels and device pixels per CSS pixel, at every layout.
+    function tellView() {
+        const r = canvas.getBoundingClientRect();
+        const ratio = window.devicePixelRatio || 1;
+        push({type: "view", ratio, width: r.width * ratio, height: r.height * ratio});
     }
 
     // The canvas's corner on a whole device pixel, which centring it rarely gives: layout
@@ -70,8 +78,8 @@
     // as shown, so the browser copies it to the screen as it is: a canvas it had to scale by a
     // hair (a width layout cannot give exactly) would be filtered across columns too. Only the
     // picture's rows top ... bottom are drawn again, and the canvas rows they reach: the
-    // browser then paints and composes only that band, which took a third off what a frame
-    // cost it. The band is a clip, so every pixel comes out as a whole draw makes it.
+    // browser then paints and composes only that band. The band is a clip, so every pixel
+    // comes out as a whole draw makes it.
     const sharp = document.createElement("canvas");
     const sharpContext = sharp.getContext("2d");
     function band(c, from, to) {
@@ -147,15 +155,12 @@
     })();
     // --- end of the CRT look --------------------------------------------------------------
 
-    // Input for the program, taken in at its next platform call. While a recording plays the
-    // player's own is left out; the speed and the page's hiding still count.
+    // Input for the program, taken in at its next platform call; while a recording plays the
+    // core leaves the player's own out.
     const queue = [];
     let wake = null;
     let watching = null;  // the recording handed to the program: {name, bytes}
     function push(event) {
-        if (watching && event.type !== "speed" && event.type !== "hidden") {
-            return;
-        }
         queue.push(event);
         if (wake) {
             const w = wake;
@@ -218,6 +223,14 @@
                                       "The program has ended.");
             }
         },
+        // Print Screen: the picture as an indexed PNG with the registers as its palette, under
+        // the window's names zfdk-0001.png, zfdk-0002.png, ... (counted on in the browser's
+        // storage, as the browser's downloads folder cannot be read).
+        async screenshot(indices, dac) {
+            const n = Number(localStorage.getItem("zfdk-screenshots") || 0) % 9999 + 1;
+            localStorage.setItem("zfdk-screenshots", n);
+            download(await indexedPng(indices, dac), `zfdk-${String(n).padStart(4, "0")}.png`);
+        },
         // The recording cannot be played: its first bad line, as FILE:LINE: CAUSE.
         refused(why) {
             refuse(`This recording cannot be played: ${why}`);
@@ -244,9 +257,7 @@
     let buttons = 0;
     function place(e) {
         const r = canvas.getBoundingClientRect();
-        const ratio = window.devicePixelRatio || 1;
-        return {type: "pointer", x: e.clientX - r.left, y: e.clientY - r.top, ratio,
-                width: r.width * ratio, height: r.height * ratio};
+        return {type: "pointer", x: e.clientX - r.left, y: e.clientY - r.top};
     }
     function pointer(e, down) {
         if (!e.isPrimary || finished || !graphics) {
@@ -285,12 +296,13 @@
     // Keys go to the program while the picture has focus (it takes it at the start and on a
     // press), by their physical names and the text they type; Tab too, as the program's 9.
     // The browser keeps its own F5, F11 and F12, shortcuts with the system key, and zoom and
-    // find (Ctrl with + - 0 F). Clicking the bar, or the program's end, lets Tab reach the
-    // buttons.
+    // find (Ctrl with + - 0 F); Ctrl+F5 is the screenshot's, as in the window, not a reload.
+    // Clicking the bar, or the program's end, lets Tab reach the buttons.
     const browserKeys = ["Equal", "Minus", "Digit0", "NumpadAdd", "NumpadSubtract", "Numpad0",
                          "KeyF"];
     canvas.addEventListener("keydown", (e) => {
-        if (finished || e.metaKey || ["F5", "F11", "F12"].includes(e.code) ||
+        const screenshotKey = e.code === "F5" && e.ctrlKey && !e.altKey && !e.shiftKey;
+        if (finished || e.metaKey || (["F5", "F11", "F12"].includes(e.code) && !screenshotKey) ||
             (e.ctrlKey && !e.altKey && browserKeys.includes(e.code))) {
             return;
         }
@@ -332,8 +344,8 @@
     }
     // Polled only while a pad is there, and pads are listened for only while the program
     // waits for a key (the title, the result, a screen of the showcase: where a pad's player
-    // starts) or a pad is there. Listening keeps the browser reading its devices 60 times a
-    // second, which cost a sixth of what showing the game costs it.
+    // starts) or a pad is there: listening keeps the browser reading its devices 60 times a
+    // second, a large share of what showing the game costs it (docs/BENCHMARKS.md).
     let padTimer = 0;
     let padListening = false;
     function padConnected() {
@@ -377,9 +389,9 @@
             document.documentElement.requestFullscreen();
         }
     });
+    // The Screenshot button is Print Screen, which the core hands back as host.screenshot.
     $("screenshot").addEventListener("click", () => {
-        picture.toBlob((blob) => download(blob, document.body.dataset.program + "-screenshot.png"),
-                       "image/png");
+        push({type: "key", code: "PrintScreen", text: "", mods: 0});
     });
     function pressSpace() {
         if (!finished) {
