@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "platform/machine/dos_keys.h"
 #include "platform/machine/machine.h"
@@ -45,17 +44,19 @@ EM_JS(void, js_screenshot, (const uint8_t* indices, const uint8_t* dac), {
     Module.zfdkHost.screenshot(HEAPU8.slice(indices, indices + 64000), HEAPU8.slice(dac, dac + 768));
 });
 
-// The next queued input, its kind named in `kind` (empty when none is queued). "view": where
+// The kinds of input the page queues, in the order of js_next_input's list of their names.
+enum class PageInput { None, View, Pointer, Buttons, Key, Hidden, Pad, Speed };
+
+// The next queued input and its kind (None when none is queued). "view": where
 // the picture is (place[0..2]: device pixels per CSS pixel, the canvas's width and height in
 // device pixels); "pointer": place[0..1], x and y in CSS pixels over the canvas; "buttons":
 // bits[0], the buttons held, and 8 when a finger or a pen holds them; "key": code and text as
 // UTF-8, modifier bits in bits[0]; "hidden": bits[0] 1 when the page was hidden, 0 when shown
 // again; "pad": place[0..2], the left stick's x and y and the right trigger, the buttons in
 // bits[0] as pad_state below reads them; "speed": place[0].
-EM_JS(void, js_next_input, (char* kind, double* place, int* bits, char* code, char* text, int size), {
+EM_JS(int, js_next_input, (double* place, int* bits, char* code, char* text, int size), {
     const e = Module.zfdkHost.nextInput();
-    stringToUTF8(e ? e.type : "", kind, size);
-    if (!e) return;
+    if (!e) return 0;
     const at = place >> 3;
     const put = (...v) => v.forEach((x, i) => { HEAPF64[at + i] = x; });
     if (e.type === "view") put(e.ratio, e.width, e.height);
@@ -70,6 +71,7 @@ EM_JS(void, js_next_input, (char* kind, double* place, int* bits, char* code, ch
         stringToUTF8(e.code, code, size);
         stringToUTF8(e.text, text, size);
     }
+    return ["view", "pointer", "buttons", "key", "hidden", "pad", "speed"].indexOf(e.type) + 1;
 });
 
 EM_ASYNC_JS(void, js_wait_input, (int timeout_ms), {
@@ -129,31 +131,35 @@ public:
         }
         double place[3];
         int bits = 0;
-        char kind[32];
         char code[32];
         char text[32];
         for (;;) {
-            js_next_input(kind, place, &bits, code, text, sizeof code);
-            const std::string_view k = kind;
-            if (k.empty()) {
-                return;
-            }
-            if (k == "view") {
-                ppp_ = place[0] > 0.0 ? place[0] : 1.0;
-                rect_ = ViewRect{0, 0, static_cast<int>(std::lround(place[1])),
-                                 static_cast<int>(std::lround(place[2]))};
-            } else if (k == "pointer") {
-                core_.on_pointer(place[0], place[1]);
-            } else if (k == "buttons") {
-                buttons(static_cast<uint16_t>(bits & 7), (bits & kHeldUntilRead) != 0);
-            } else if (k == "pad") {
-                core_.on_pad(pad_state(place, bits));
-            } else if (k == "hidden") {
-                core_.on_hidden(bits != 0);
-            } else if (k == "speed") {
-                core_.on_speed(place[0]);
-            } else if (k == "key") {
-                key(code, text, bits);
+            switch (static_cast<PageInput>(js_next_input(place, &bits, code, text, sizeof code))) {
+                case PageInput::None:
+                    return;
+                case PageInput::View:
+                    ppp_ = place[0] > 0.0 ? place[0] : 1.0;
+                    rect_ = ViewRect{0, 0, static_cast<int>(std::lround(place[1])),
+                                     static_cast<int>(std::lround(place[2]))};
+                    break;
+                case PageInput::Pointer:
+                    core_.on_pointer(place[0], place[1]);
+                    break;
+                case PageInput::Buttons:
+                    buttons(static_cast<uint16_t>(bits & 7), (bits & kHeldUntilRead) != 0);
+                    break;
+                case PageInput::Key:
+                    key(code, text, bits);
+                    break;
+                case PageInput::Hidden:
+                    core_.on_hidden(bits != 0);
+                    break;
+                case PageInput::Pad:
+                    core_.on_pad(pad_state(place, bits));
+                    break;
+                case PageInput::Speed:
+                    core_.on_speed(place[0]);
+                    break;
             }
         }
     }

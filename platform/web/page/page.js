@@ -1,11 +1,11 @@
-// The page around the program (the game, the showcase, or a program on the kit): it draws each presented picture
-// into the canvas at a whole-number scale with only the 4:3 stretch blending rows, queues the
-// player's pointer, buttons and keys for the program, and offers fullscreen, a screenshot, a
-// key press, the CRT look, the screen keyboard, the speed, the recording, a link to share it,
-// and watching a recording (a #rec= link, a file opened or dropped). It says in words what the
-// picture shows, and plainly why when the program cannot start or a recording cannot be
-// played. window.zfdk lets tests and measurements read what the program showed and did, and
-// when.
+// The page around a program (the game, the showcase, or a program on the kit): it draws each
+// presented picture into the canvas at a whole-number scale with only the 4:3 stretch
+// blending rows, queues the player's pointer, buttons and keys for the program, and offers
+// fullscreen, a screenshot, a key press, the CRT look, the screen keyboard, the speed, the
+// recording, a link to share it, and watching a recording (a #rec= link, a file opened or
+// dropped). It says in words what the picture shows, as the program words it, and plainly why
+// when the program cannot start or a recording cannot be played. window.zfdk lets tests and
+// measurements read what the program showed and did, and when.
 "use strict";
 (() => {
     const W = 320;
@@ -29,14 +29,22 @@
 
     function layout() {
         const room = stage.getBoundingClientRect();
+        const ratio = window.devicePixelRatio || 1;
         fitPicture(canvas, room.width, room.height);
-        // The canvas as large as shown: the picture at the whole-number scale in `sharp`, and
-        // the 4:3 stretch drawn into the canvas (see draw).
+        // The picture at the whole-number scale in `sharp`, and the 4:3 stretch drawn into the
+        // canvas (see draw). The canvas is as large as shown, its columns the screen's; at a
+        // whole scale in the sharp look it has a column per picture column instead, which the
+        // browser widens to the same pixels by repeating each (pixelated), for a canvas a
+        // scale's width smaller to draw and to hand to the compositor.
         const scale = canvas.width / W;
-        sharp.width = canvas.width;
+        const whole = Math.abs(parseFloat(canvas.style.width) * ratio - canvas.width) < 0.01;
+        const narrow = whole && !crtLook.on();
+        sharp.width = narrow ? W : canvas.width;
         sharp.height = canvas.height;
+        canvas.width = sharp.width;
         canvas.height = (canvas.height * 6) / 5;
-        alignCorner(window.devicePixelRatio || 1);
+        canvas.style.imageRendering = narrow ? "pixelated" : "";
+        alignCorner(ratio);
         crtLook.fit(scale);
         draw();
         tellView();
@@ -75,11 +83,11 @@
 
     // The picture at the whole-number scale, then stretched 1.2 times as high into the canvas
     // with smoothing, which blends rows only, as columns map one to one. The canvas is as large
-    // as shown, so the browser copies it to the screen as it is: a canvas it had to scale by a
-    // hair (a width layout cannot give exactly) would be filtered across columns too. Only the
-    // picture's rows top ... bottom are drawn again, and the canvas rows they reach: the
-    // browser then paints and composes only that band. The band is a clip, so every pixel
-    // comes out as a whole draw makes it.
+    // as shown (or a whole number of times narrower, see layout), so the browser copies it to
+    // the screen as it is: a canvas it had to scale by a hair (a width layout cannot give
+    // exactly) would be filtered across columns too. Only the picture's rows top ... bottom
+    // are drawn again, and the canvas rows they reach: the browser then paints and composes
+    // only that band. The band is a clip, so every pixel comes out as a whole draw makes it.
     const sharp = document.createElement("canvas");
     const sharpContext = sharp.getContext("2d");
     function band(c, from, to) {
@@ -112,10 +120,11 @@
         const button = $("crt");
         let tile = null;  // a pattern of one line's rows and three columns, or null when off
         let rows = 1;
+        const on = () => button?.getAttribute("aria-pressed") === "true";
         function fit(scale) {
             rows = scale;
             tile = null;
-            if (!button || button.getAttribute("aria-pressed") !== "true" || rows < 2) {
+            if (!on() || rows < 2) {
                 return;  // off, or no room for a gap
             }
             const c = document.createElement("canvas");
@@ -146,12 +155,11 @@
             }
         }
         button?.addEventListener("click", () => {
-            button.setAttribute("aria-pressed", String(button.getAttribute("aria-pressed") !== "true"));
-            fit(rows);
-            draw();
+            button.setAttribute("aria-pressed", String(!on()));
+            layout();
             canvas.focus({preventScroll: true});  // keys go on to the program
         });
-        return {fit, draw: cover};
+        return {fit, draw: cover, on};
     })();
     // --- end of the CRT look --------------------------------------------------------------
 
@@ -517,11 +525,8 @@
         choose();  // a browser may bring back the choice over a reload
     }
 
-    // What the picture shows, in words, for the picture's label and a polite live region: the
-    // title until the first key, then the score while pictures come, the result's three
-    // numbers when it waits for a key again (the title is the game's first picture); the
-    // showcase's screens in general; another program's page says what it gives (data-running).
-    const game = document.body.dataset.program === "zfdk";
+    // What the picture shows, in words, for the picture's label and a polite live region: as
+    // the program says it (ProgramInfo::describe), else what its page says (data-running).
     let started = false;  // the runtime is up and the program's main has begun
     let said = "";
     function tell(text) {
@@ -536,24 +541,9 @@
             return;
         }
         status.className = "quiet";
-        if (!game || !program._zfdk_counters) {
-            tell(document.body.dataset.running ||
-                 "A screen of the library's showcase: any key moves on, Escape leaves.");
-            return;
-        }
-        const [score, hit, launched] =
-            new Int32Array(program.HEAPU8.buffer, program._zfdk_counters(), 3);
-        const waiting = wake !== null;
-        if (watching) {
-            tell(`Watching a recording: score ${score}.`);
-        } else if (waiting && program._zfdk_pictures() <= 1) {
-            tell("Title: Zap Flim Dorrbax Kuvane. Press a key, the Key button or the picture to start.");
-        } else if (!waiting) {
-            tell(`Playing, score ${score}.`);
-        } else {
-            tell(`Result: score ${score}, ${hit} figures hit of ${launched} launched. ` +
-                 "Press a key for the credits.");
-        }
+        const words = program.UTF8ToString(
+            program._zfdk_describe(wake !== null, watching !== null, program._zfdk_pictures()));
+        tell(words || document.body.dataset.running || "The program is running.");
     }
     setInterval(describe, 500);
 
@@ -565,13 +555,11 @@
         }
         status.className = "";
         status.setAttribute("role", "alert");
-        // The site has the game as one file that works from disk; a page of one's own has not.
-        const disk = document.body.dataset.running
-            ? "A browser will not start the program from a page opened from disk beside its " +
-              "files. Serve this folder, "
-            : "A browser will not start the game from a page opened from disk beside its files. " +
-              "Open zfdk.html instead (one file that works from disk: the Download link of the " +
-              "served page), or serve this folder, ";
+        // A page with a Download link has its program as one file that works from disk.
+        const disk = "A browser will not start the program from a page opened from disk beside " +
+            "its files. " + (oneFile ? `Open ${oneFile} instead (one file that works from disk: ` +
+                                       "the Download link of the served page), or serve" : "Serve") +
+            " this folder, ";
         tell(location.protocol === "file:"
             ? disk + "for example with python3 -m http.server --directory FOLDER 8000, and open " +
               "http://127.0.0.1:8000/."
@@ -616,6 +604,7 @@
     new ResizeObserver(layout).observe(stage);
     layout();
     canvas.focus({preventScroll: true});
+    const oneFile = $("download")?.getAttribute("href");
     if (location.protocol === "file:") {
         $("download")?.remove();  // this copy is already on disk
     } else if ("serviceWorker" in navigator && document.querySelector("link[rel=manifest]")) {
