@@ -428,22 +428,23 @@ test("pad: Start passes the title, the stick aims, the trigger hits, face button
 test("pad alone: the pointer as fast down as across", async () => {
     const {context, page} = await openPage({}, "index.html", null, scriptedPad);
     try {
-        const button = (i, v) => page.evaluate(([i, v]) => {
-            window.testPad.buttons[i] = {pressed: v > 0.5, value: v};
-        }, [i, v]);
-        await button(9, 1);
+        // The buttons `list` all at once, so that the d-pad goes along the diagonal only.
+        const buttons = (list, v) => page.evaluate(([list, v]) => {
+            for (const i of list) {
+                window.testPad.buttons[i] = {pressed: v > 0.5, value: v};
+            }
+        }, [list, v]);
+        await buttons([9], 1);
         await waitForPictureChange(page, 1);
-        await button(9, 0);
+        await buttons([9], 0);
         const moves = () => page.evaluate(() => [...window.zfdk.recording()
             .matchAll(/ mouse (\d+) (\d+)/g)].map((m) => ({x: Number(m[1]), y: Number(m[2])})));
-        await button(13, 1);
-        await button(15, 1);
+        await buttons([13, 15], 1);
         await page.waitForFunction(() => {
             const m = [...window.zfdk.recording().matchAll(/ mouse (\d+) (\d+)/g)];
             return m.length > 1 && Number(m[m.length - 1][2]) - Number(m[0][2]) >= 50;
         });
-        await button(13, 0);
-        await button(15, 0);
+        await buttons([13, 15], 0);
         const m = await moves();
         const box = await page.locator("#screen").boundingBox();
         // The game's driver range is 1280 x 200 over the picture.
@@ -709,7 +710,7 @@ test("display scales: whole device pixels from a whole device pixel; the CRT loo
                     g.drawImage(image, 0, 0);
                     const ratio = devicePixelRatio;
                     const r = document.getElementById("screen").getBoundingClientRect();
-                    const k = document.getElementById("screen").width / 320;
+                    const k = Math.round((r.width * ratio) / 320);  // device pixels a column
                     // The picture row with the most changes from column to column.
                     const p = window.zfdk.picture().indices;
                     let row = 0;
@@ -845,11 +846,12 @@ test("showcase by touch alone: Key, a tap on the picture, the screen keyboard's 
     const {context, page} = await openPage({viewport: {width: 390, height: 844}, isMobile: true,
                                             hasTouch: true}, "showcase.html");
     try {
+        // Each act's key is taken before the picture changes, so the next act's goes to the
+        // showcase's next read of a key.
         const next = async (act) => {
             const n = await pictures(page);
             await act();
             await waitForPictureChange(page, n);
-            await waitForHeldPicture(page);  // the showcase's next wait for a key
         };
         const centre = await pagePoint(page, 160, 100);
         await next(() => page.touchscreen.tap(centre.x, centre.y));  // the picture moves on too
