@@ -25,10 +25,9 @@ const char* (*g_describe)(bool, bool, int) = nullptr;
 }  // namespace
 
 // What the picture shows in words, as the program says it; empty when it says nothing.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* zfdk_describe(int waiting, int watching,
-                                                          int pictures) {
-    const char* words = g_describe != nullptr ? g_describe(waiting != 0, watching != 0, pictures)
-                                              : nullptr;
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zfdk_describe(int waiting, int watching, int pictures) {
+    const char* words =
+        g_describe != nullptr ? g_describe(waiting != 0, watching != 0, pictures) : nullptr;
     return words != nullptr ? words : "";
 }
 
