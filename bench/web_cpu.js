@@ -1,15 +1,17 @@
-// The CPU the browser spends on the game page against a bare page doing the same canvas work:
-// a 320 x 200 canvas whose picture is put 20 times a second and shown at the size the game's
-// picture has on the screen, scaled by the browser. Each round starts two headless Chromiums
-// side by side, one on each page, starts the game (a key at the title; then it plays on by
-// itself, figures flying, as a recording plays without input), and after a settling time reads
-// the CPU time of every process of each browser (/proc/PID/stat of the browser and all its
-// descendants: renderers, the GPU process that composes in software here, utilities) over the
-// same seconds. Which of the two starts first alternates from round to round. Prints a Markdown
-// table, one row per round, the same by kind of process, and the median ratio. With
-// "circling" both pages also get the pointer circling with the button held (a player aiming),
-// whose delivery costs both browsers alike. Not a test: figures depend on the machine.
-//   node bench/web_cpu.js [SITE_DIR] [ROUNDS] [SECONDS] [circling]
+// The CPU the browser spends on the game page against a bare page that shows a picture of the
+// same size as cheaply as a page can: a 320 x 200 canvas, about 40 small rectangles of it
+// changed and put 20 times a second (about what a frame of play changes), shown at the size
+// the game's picture has on the screen by the browser's own pixelated scaling. Each round
+// starts two headless Chromiums side by side, one on each page, in a window of the size given,
+// starts the game (a key at the title; then it plays on by itself, figures flying, as a
+// recording plays without input), and after a settling time reads the CPU time of every
+// process of each browser (/proc/PID/stat of the browser and all its descendants: renderers,
+// the GPU process that composes in software here, utilities) over the same seconds. Which of
+// the two starts first alternates from round to round. Prints a Markdown table, one row per
+// round, the same by kind of process, and the median ratio. With "circling" both pages also
+// get the pointer circling with the button held (a player aiming), whose delivery costs both
+// browsers alike. Not a test: figures depend on the machine.
+//   node bench/web_cpu.js [SITE_DIR] [ROUNDS] [SECONDS] [WIDTHxHEIGHT] [circling]
 //   (after `make web` and `cd tests/web && npm ci`)
 "use strict";
 const fs = require("fs");
@@ -21,17 +23,17 @@ const {serve} = require(path.join(root, "tests/web/serve.js"));
 const site = process.argv[2] || path.join(root, "build-web/site");
 const rounds = Number(process.argv[3] || 5);
 const seconds = Number(process.argv[4] || 15);
-const circling = process.argv[5] === "circling";
+const [viewWidth, viewHeight] = (process.argv[5] || "1024x768").split("x").map(Number);
+const circling = process.argv[6] === "circling";
 const settleMs = 3000;
 const ticks = 100;  // USER_HZ: the unit of /proc/PID/stat's times on Linux
 
-// The bare page: a 320 x 200 canvas shown at the size the query names, its picture changed and
-// put 20 times a second. A band moves down the picture, so every update changes rows as a
-// played frame does.
+// The bare page: a 320 x 200 canvas shown at the size the query names, scaled by the browser
+// with pixelated sampling; 40 rectangles of 8 x 8 pixels change and are put 20 times a second.
 const bare = `<!doctype html><html><head><meta charset="utf-8"><style>
 html, body { margin: 0; height: 100%; background: #000; }
 body { display: flex; align-items: center; justify-content: center; }
-canvas { display: block; }
+canvas { display: block; image-rendering: pixelated; }
 </style></head><body><canvas width="320" height="200"></canvas><script>
 const q = new URLSearchParams(location.search);
 const canvas = document.querySelector("canvas");
@@ -40,12 +42,19 @@ canvas.style.height = q.get("h") + "px";
 const context = canvas.getContext("2d");
 const image = context.createImageData(320, 200);
 const pixels = new Uint32Array(image.data.buffer);
+pixels.fill(0xff000000);
+context.putImageData(image, 0, 0);
 let frame = 0;
 function tick() {
-    for (let i = 0; i < pixels.length; i++) {
-        pixels[i] = 0xff000000 | (((i / 320 + frame) & 63) << 10) | (i & 255);
+    for (let k = 0; k < 40; k++) {
+        const x = (k * 37 + frame * 11) % 312;
+        const y = (k * 53 + frame * 7) % 192;
+        for (let r = 0; r < 8; r++) {
+            pixels.fill(0xff000000 | ((frame * 40 + k) * 2654435761 >>> 8), (y + r) * 320 + x,
+                        (y + r) * 320 + x + 8);
+        }
+        context.putImageData(image, 0, 0, x, y, 8, 8);
     }
-    context.putImageData(image, 0, 0);
     frame++;
     setTimeout(tick, 50);
 }
@@ -117,7 +126,7 @@ async function launch() {
                "--disable-background-networking", "--disable-component-update", "--disable-sync"],
     });
     const browser = await chromium.connect(server.wsEndpoint());
-    const page = await browser.newPage({viewport: {width: 1024, height: 768}});
+    const page = await browser.newPage({viewport: {width: viewWidth, height: viewHeight}});
     return {server, browser, page, pid: server.process().pid};
 }
 
@@ -187,8 +196,8 @@ async function round(base, gameFirst) {
     });
     const base = `http://127.0.0.1:${server.address().port}`;
     const load = fs.readFileSync("/proc/loadavg", "utf8").split(" ")[0];
-    console.log(`All Chromium processes, ${seconds} s per round after ${settleMs / 1000} s of ` +
-                `play; load average ${load} at the start.`);
+    console.log(`All Chromium processes, ${viewWidth} x ${viewHeight} window, ${seconds} s per ` +
+                `round after ${settleMs / 1000} s of play; load average ${load} at the start.`);
     console.log("");
     console.log("| round | game page | bare page | ratio | game pictures/s | picture on screen (CSS px) |");
     console.log("|---|---:|---:|---:|---:|---|");

@@ -4,11 +4,15 @@
 # PROGRAM (a program linked with its wasm inside) the page becomes one file that works opened
 # from disk: the program is written in too, and the links to files beside it go. NAME is the
 # program's name, for a template that leaves it open (@NAME@).
-#   cmake -DPAGE=index.html -DSOURCE=platform/web/page -DSCRIPT=page.min.js -DOUT=site/index.html
+#   cmake -DPAGE=program.html -DSOURCE=platform/web/page -DSCRIPT=page.min.js -DOUT=site/x.html
 #         [-DNAME=zfdk] [-DSCRIPT_NAME=page.js] [-DPROGRAM=zfdk.js] -P inline_page.cmake
-# SCRIPT takes the place of the page's <script src="SCRIPT_NAME">.
+# PAGE is in SOURCE, the folder of the style sheets, unless it is a full path (a program's own
+# page). SCRIPT takes the place of the page's <script src="SCRIPT_NAME">.
 cmake_minimum_required(VERSION 3.25)  # @NAME@ below is a placeholder, not a variable
-file(READ ${SOURCE}/${PAGE} html)
+if(NOT IS_ABSOLUTE ${PAGE})
+    set(PAGE ${SOURCE}/${PAGE})
+endif()
+file(READ ${PAGE} html)
 if(NAME)
     string(REPLACE "@NAME@" "${NAME}" html "${html}")
 endif()

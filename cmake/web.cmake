@@ -20,17 +20,22 @@ function(zfdk_page_link_options target)
     target_link_options(${target} PRIVATE
         -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=createZfdk -sASYNCIFY=1
         -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=0
-        "-sEXPORTED_FUNCTIONS=_main,_zfdk_recording,_zfdk_picture,_zfdk_pictures,_zfdk_frame_hashes"
+        "-sEXPORTED_FUNCTIONS=_main,_zfdk_recording,_zfdk_picture,_zfdk_pictures,_zfdk_frame_hashes,_zfdk_describe"
         "-sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8")
 endfunction()
 
-# Writes the page `out` from the template ZFDK_PAGE_SOURCE/`page` for the program `name`
+# Writes the page `out` from the template ZFDK_PAGE_SOURCE/`page` (or `page` itself, a full
+# path: a program's own page) for the program `name`
 # (name.js and name.wasm beside it), with its script and style inside; the target
 # `target`-page makes it. PROGRAM (a program linked with its wasm inside) writes that in too.
 #   zfdk_write_page(target name page out [PROGRAM file] [DEPENDS ...])
 function(zfdk_write_page target name page out)
     cmake_parse_arguments(PARSE_ARGV 4 arg "" "PROGRAM" "DEPENDS")
     set(from ${ZFDK_PAGE_SOURCE})
+    set(template ${page})
+    if(NOT IS_ABSOLUTE ${page})
+        set(template ${from}/${page})
+    endif()
     set(program)
     if(arg_PROGRAM)
         set(program -DPROGRAM=${arg_PROGRAM})
@@ -38,7 +43,7 @@ function(zfdk_write_page target name page out)
     add_custom_command(OUTPUT ${out}
         COMMAND ${CMAKE_COMMAND} -DPAGE=${page} -DNAME=${name} -DSOURCE=${from}
                 -DSCRIPT=${ZFDK_PAGE_SCRIPT} ${program} -DOUT=${out} -P ${ZFDK_INLINE_PAGE}
-        DEPENDS ${from}/${page} ${from}/page.css ${ZFDK_PAGE_SCRIPT} ${ZFDK_INLINE_PAGE}
+        DEPENDS ${template} ${from}/page.css ${ZFDK_PAGE_SCRIPT} ${ZFDK_INLINE_PAGE}
                 ${arg_DEPENDS}
         VERBATIM)
     add_custom_target(${target}-page ALL DEPENDS ${out})

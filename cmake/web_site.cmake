@@ -14,11 +14,11 @@ add_link_options(${ZFDK_WEB_OPTIONS})
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
 set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
 
-# This tree's pages' programs (the game's and the showcase's) are built small, which took the
-# game page from 207 to 115 KB (docs/BENCHMARKS.md):
-# - From the sources of their libraries again, without the catching of exceptions, which took a
-#   fifth of the page (the runtime's invoke_ calls around every call that may throw, and
-#   ASYNCIFY's work on them). The one exception these programs throw, the machine's stop at
+# This tree's pages' programs (the game's and the showcase's) are built small (the sizes are in
+# docs/BENCHMARKS.md):
+# - From the sources of their libraries again, without the catching of exceptions, whose
+#   invoke_ calls around every call that may throw, and ASYNCIFY's work on them, are a large
+#   share of a page. The one exception these programs throw, the machine's stop at
 #   the end of a watched recording, is ended where it is thrown (platform/web/page_stop.cpp);
 #   any other aborts. The platform's and the library's objects are built once for every such
 #   program; the libraries named add the program's own (the game's).
@@ -30,23 +30,23 @@ set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
 # - The small allocator, for a program that allocates little, and terser over emscripten's
 #   runtime, whose own minifying keeps the local names (the closure compiler is not in Debian).
 function(zfdk_small_page target)
-    set(platform zfdk_page_entry zfdk_web zfdk_view zfdk_machine zfdk_graphic zfdk_zepnw
-                 zfdk_mouse zfdk_schrift)
+    set(platform zfdk_page_entry zfdk_web zfdk_view zfdk_machine)
+    set(libraries zfdk_graphic zfdk_zepnw zfdk_mouse zfdk_schrift)
+    set(platform_root ${PROJECT_BINARY_DIR}/include-platform)
     if(NOT TARGET zfdk_page_platform)
-        set(src)
-        foreach(lib ${platform})
-            get_target_property(s ${lib} SOURCES)
-            list(APPEND src ${s})
-        endforeach()
-        add_library(zfdk_page_platform OBJECT ${src})
-        zfdk_without_exceptions(zfdk_page_platform)
+        # The platform's objects see only platform/, as in every build; the library's see the
+        # library and the platform.
+        zfdk_page_objects(zfdk_page_platform "${platform}" ${platform_root})
+        zfdk_page_objects(zfdk_page_library "${libraries}" ${PROJECT_SOURCE_DIR}/lib
+                          ${platform_root})
     endif()
     foreach(lib ${ARGN})
         get_target_property(s ${lib} SOURCES)
         target_sources(${target} PRIVATE ${s})
     endforeach()
-    zfdk_without_exceptions(${target})
-    target_link_libraries(${target} PRIVATE zfdk_page_platform)
+    zfdk_without_exceptions(${target} ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/lib
+                            ${platform_root})
+    target_link_libraries(${target} PRIVATE zfdk_page_platform zfdk_page_library)
     get_target_property(options ${target} LINK_OPTIONS)
     list(REMOVE_ITEM options -fexceptions)
     set(lists ${PROJECT_SOURCE_DIR}/cmake/asyncify_library.txt
@@ -58,9 +58,21 @@ function(zfdk_small_page target)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${lists})
 endfunction()
 
+# The objects of the libraries `libs` built again as `name`, seeing only the include roots
+# given.
+function(zfdk_page_objects name libs)
+    set(src)
+    foreach(lib ${libs})
+        get_target_property(s ${lib} SOURCES)
+        list(APPEND src ${s})
+    endforeach()
+    add_library(${name} OBJECT ${src})
+    zfdk_without_exceptions(${name} ${ARGN})
+endfunction()
+
+# Builds `target` without the catching of exceptions, seeing the include roots given.
 function(zfdk_without_exceptions target)
-    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/lib
-                                                 ${PROJECT_BINARY_DIR}/include-platform)
+    target_include_directories(${target} PRIVATE ${ARGN})
     target_compile_definitions(${target} PRIVATE ZFDK_WINDOW=1 ZFDK_VERSION="${PROJECT_VERSION}"
                                                 ZFDK_NO_EXCEPTION_CATCHING=1)
     get_target_property(options ${target} COMPILE_OPTIONS)
@@ -84,12 +96,12 @@ function(zfdk_page_script name)
     add_custom_command(OUTPUT ${out}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/page
         COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${ZFDK_TERSER} ${files}
-                --compress --mangle --ecma 2020 -o ${out}
+                --compress --mangle --toplevel --ecma 2020 -o ${out}
         DEPENDS ${files})
     add_custom_target(zfdk-${name}-script DEPENDS ${out})
 endfunction()
 find_program(ZFDK_TERSER terser REQUIRED)
-zfdk_page_script(page link_data.js picture_fit.js page.js)
+zfdk_page_script(page link_data.js picture_fit.js indexed_png.js page.js)
 
 # A program for node, node/NAME.js.
 function(zfdk_node_program target)
@@ -98,14 +110,15 @@ function(zfdk_node_program target)
     target_link_options(${target} PRIVATE ${ZFDK_NODE_LINK_OPTIONS})
 endfunction()
 
-# A program for a page: site/NAME.js and site/NAME.wasm, and the page (platform/web/page/PAGE)
-# with its script and style written into it.
+# A program for a page: site/NAME.js and site/NAME.wasm, and the page (platform/web/page/PAGE,
+# or PAGE given as a full path) with its script and style written into it.
 function(zfdk_site_program target name page)
+    get_filename_component(file ${page} NAME)
     set_target_properties(${target} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY ${ZFDK_SITE} OUTPUT_NAME ${name} SUFFIX ".js")
     zfdk_page_link_options(${target})
     zfdk_terse_runtime(${target} ${ZFDK_SITE}/${name}.js)
-    zfdk_write_page(${target} ${name} ${page} ${ZFDK_SITE}/${page})
+    zfdk_write_page(${target} ${name} ${page} ${ZFDK_SITE}/${file})
 endfunction()
 
 # The page that works opened from disk, for people who keep a copy: one file with the style,
@@ -186,11 +199,11 @@ foreach(size 16 32 180 192 512)
         DEPENDS ${ZFDK_MAKE_ICON} COMMENT "Drawing the site's ${size} px icon")
     list(APPEND site_files ${icon})
 endforeach()
-foreach(file manifest.webmanifest sw.js)
-    add_custom_command(OUTPUT ${ZFDK_SITE}/${file}
-        COMMAND ${CMAKE_COMMAND} -E copy ${ZFDK_PAGE_SOURCE}/${file} ${ZFDK_SITE}/${file}
-        DEPENDS ${ZFDK_PAGE_SOURCE}/${file})
-    list(APPEND site_files ${ZFDK_SITE}/${file})
+foreach(file ${PROJECT_SOURCE_DIR}/game/web/manifest.webmanifest ${ZFDK_PAGE_SOURCE}/sw.js)
+    get_filename_component(name ${file} NAME)
+    add_custom_command(OUTPUT ${ZFDK_SITE}/${name}
+        COMMAND ${CMAKE_COMMAND} -E copy ${file} ${ZFDK_SITE}/${name} DEPENDS ${file})
+    list(APPEND site_files ${ZFDK_SITE}/${name})
 endforeach()
 add_custom_command(OUTPUT ${ZFDK_SITE}/preview.png
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/images/title.png

@@ -25,5 +25,8 @@ void erase_pass();
 void frame();
 // The whole game: start sequence, frame loop until a key is pending, result and credits.
 int zfdk_main();
+// What the picture shows in words (pc::ProgramInfo::describe): the title until the first key,
+// then the score while pictures come, the result's three numbers when it waits for a key again.
+const char* describe(bool waiting, bool watching, int pictures);
 
 }  // namespace zfdk

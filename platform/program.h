@@ -17,6 +17,11 @@ struct ProgramInfo {
     // window system shows its own default.
     const uint32_t* icon = nullptr;
     int icon_size = 0;
+    // What the picture shows in words, for people who cannot see it (a page says it in its
+    // status line and the picture's label), asked now and then while the program runs:
+    // `waiting` while it waits for a key, `watching` while a recording plays, `pictures` the
+    // number shown so far. Without it, or with an empty answer, the host's own words stand.
+    const char* (*describe)(bool waiting, bool watching, int pictures) = nullptr;
 };
 
 // Runs `dos_main` on the machine under the options in argv; returns the exit status: 0 normal

@@ -39,48 +39,39 @@ EM_JS(void, js_ended, (int status), {
     Module.zfdkHost.finished(status);
 });
 
-// The next queued input: 0 none, 1 pointer (place[0..4]: x and y in CSS pixels over the
-// canvas, device pixels per CSS pixel, the canvas's width and height in device pixels),
-// 2 buttons (bits[0]: the buttons held, and 8 when a finger or a pen holds them), 3 key (code
-// and text as UTF-8, modifier bits in bits[0]), 4 the page was hidden (bits[0] 1) or shown again
-// (0), 5 a gamepad's state (place[0..2]: the left stick's x and y, the right trigger; the
-// buttons in bits[0], as pad_state below reads them), 6 the speed chosen (place[0]).
+// The page's Print Screen: the shown picture (with the cursor) and its registers.
+EM_JS(void, js_screenshot, (const uint8_t* indices, const uint8_t* dac), {
+    Module.zfdkHost.screenshot(HEAPU8.slice(indices, indices + 64000), HEAPU8.slice(dac, dac + 768));
+});
+
+// The kinds of input the page queues, in the order of js_next_input's list of their names.
+enum class PageInput { None, View, Pointer, Buttons, Key, Hidden, Pad, Speed };
+
+// The next queued input and its kind (None when none is queued). "view": where
+// the picture is (place[0..2]: device pixels per CSS pixel, the canvas's width and height in
+// device pixels); "pointer": place[0..1], x and y in CSS pixels over the canvas; "buttons":
+// bits[0], the buttons held, and 8 when a finger or a pen holds them; "key": code and text as
+// UTF-8, modifier bits in bits[0]; "hidden": bits[0] 1 when the page was hidden, 0 when shown
+// again; "pad": place[0..2], the left stick's x and y and the right trigger, the buttons in
+// bits[0] as pad_state below reads them; "speed": place[0].
 EM_JS(int, js_next_input, (double* place, int* bits, char* code, char* text, int size), {
     const e = Module.zfdkHost.nextInput();
     if (!e) return 0;
-    if (e.type === "pointer") {
-        const at = place >> 3;
-        HEAPF64[at] = e.x;
-        HEAPF64[at + 1] = e.y;
-        HEAPF64[at + 2] = e.ratio;
-        HEAPF64[at + 3] = e.width;
-        HEAPF64[at + 4] = e.height;
-        return 1;
+    const at = place >> 3;
+    const put = (...v) => v.forEach((x, i) => { HEAPF64[at + i] = x; });
+    if (e.type === "view") put(e.ratio, e.width, e.height);
+    if (e.type === "pointer") put(e.x, e.y);
+    if (e.type === "pad") put(e.x, e.y, e.trigger);
+    if (e.type === "speed") put(e.speed);
+    HEAP32[bits >> 2] = e.type === "buttons" ? e.buttons | (e.held ? 8 : 0)
+                      : e.type === "pad" ? e.bits
+                      : e.type === "hidden" ? (e.hidden ? 1 : 0)
+                      : e.mods | 0;
+    if (e.type === "key") {
+        stringToUTF8(e.code, code, size);
+        stringToUTF8(e.text, text, size);
     }
-    if (e.type === "buttons") {
-        HEAP32[bits >> 2] = e.buttons | (e.held ? 8 : 0);
-        return 2;
-    }
-    if (e.type === "pad") {
-        const at = place >> 3;
-        HEAPF64[at] = e.x;
-        HEAPF64[at + 1] = e.y;
-        HEAPF64[at + 2] = e.trigger;
-        HEAP32[bits >> 2] = e.bits;
-        return 5;
-    }
-    if (e.type === "speed") {
-        HEAPF64[place >> 3] = e.speed;
-        return 6;
-    }
-    if (e.type === "hidden") {
-        HEAP32[bits >> 2] = e.hidden ? 1 : 0;
-        return 4;
-    }
-    stringToUTF8(e.code, code, size);
-    stringToUTF8(e.text, text, size);
-    HEAP32[bits >> 2] = e.mods;
-    return 3;
+    return ["view", "pointer", "buttons", "key", "hidden", "pad", "speed"].indexOf(e.type) + 1;
 });
 
 EM_ASYNC_JS(void, js_wait_input, (int timeout_ms), {
@@ -138,34 +129,36 @@ public:
         if (timeout_ms > 0) {
             js_wait_input(timeout_ms);
         }
-        double place[5];
+        double place[3];
         int bits = 0;
         char code[32];
         char text[32];
         for (;;) {
-            switch (js_next_input(place, &bits, code, text, sizeof code)) {
-                case 0:
+            switch (static_cast<PageInput>(js_next_input(place, &bits, code, text, sizeof code))) {
+                case PageInput::None:
                     return;
-                case 1:
-                    ppp_ = place[2] > 0.0 ? place[2] : 1.0;
-                    rect_ = ViewRect{0, 0, static_cast<int>(std::lround(place[3])),
-                                     static_cast<int>(std::lround(place[4]))};
+                case PageInput::View:
+                    ppp_ = place[0] > 0.0 ? place[0] : 1.0;
+                    rect_ = ViewRect{0, 0, static_cast<int>(std::lround(place[1])),
+                                     static_cast<int>(std::lround(place[2]))};
+                    break;
+                case PageInput::Pointer:
                     core_.on_pointer(place[0], place[1]);
                     break;
-                case 2:
+                case PageInput::Buttons:
                     buttons(static_cast<uint16_t>(bits & 7), (bits & kHeldUntilRead) != 0);
                     break;
-                case 5:
-                    core_.on_pad(pad_state(place, bits));
+                case PageInput::Key:
+                    key(code, text, bits);
                     break;
-                case 4:
+                case PageInput::Hidden:
                     core_.on_hidden(bits != 0);
                     break;
-                case 6:
-                    core_.on_speed(place[0]);
+                case PageInput::Pad:
+                    core_.on_pad(pad_state(place, bits));
                     break;
-                default:
-                    key(code, text, bits);
+                case PageInput::Speed:
+                    core_.on_speed(place[0]);
                     break;
             }
         }
@@ -216,7 +209,10 @@ public:
         js_show_pointer(shown ? 1 : 0);
     }
 
-    void screenshot(const ShownPicture&) override {}  // the page's own button
+    // The page saves the file, named as the window names it, where the browser saves.
+    void screenshot(const ShownPicture& shown) override {
+        js_screenshot(shown.indices.data(), shown.dac.data());
+    }
 
     void ended(int status) override {
         js_ended(status);

@@ -25,11 +25,16 @@ int showcase_main() {
     return 0;
 }
 
+const char* describe(bool, bool, int) {
+    return "A screen of the library's showcase: any key moves on, Escape leaves.";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     pc::ProgramInfo info{"zfdk-showcase", "the drawing library's screens, one after another",
                          "ZFDK Showcase"};
+    info.describe = describe;
 #ifdef ZFDK_ICON
     info.icon = zfdk::kIconArgb;
     info.icon_size = zfdk::kIconSize;

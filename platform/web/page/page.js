@@ -1,11 +1,11 @@
-// The page around the program (the game, the showcase, or a program on the kit): it draws each presented picture
-// into the canvas at a whole-number scale with only the 4:3 stretch blending rows, queues the
-// player's pointer, buttons and keys for the program, and offers fullscreen, a screenshot, a
-// key press, the CRT look, the screen keyboard, the speed, the recording, a link to share it,
-// and watching a recording (a #rec= link, a file opened or dropped). It says in words what the
-// picture shows, and plainly why when the program cannot start or a recording cannot be
-// played. window.zfdk lets tests and measurements read what the program showed and did, and
-// when.
+// The page around a program (the game, the showcase, or a program on the kit): it draws each
+// presented picture into the canvas at a whole-number scale with only the 4:3 stretch
+// blending rows, queues the player's pointer, buttons and keys for the program, and offers
+// fullscreen, a screenshot, a key press, the CRT look, the screen keyboard, the speed, the
+// recording, a link to share it, and watching a recording (a #rec= link, a file opened or
+// dropped). It says in words what the picture shows, as the program words it, and plainly why
+// when the program cannot start or a recording cannot be played. window.zfdk lets tests and
+// measurements read what the program showed and did, and when.
 "use strict";
 (() => {
     const W = 320;
@@ -29,16 +29,32 @@
 
     function layout() {
         const room = stage.getBoundingClientRect();
+        const ratio = window.devicePixelRatio || 1;
         fitPicture(canvas, room.width, room.height);
-        // The canvas as large as shown: the picture at the whole-number scale in `sharp`, and
-        // the 4:3 stretch drawn into the canvas (see draw).
+        // The picture at the whole-number scale in `sharp`, and the 4:3 stretch drawn into the
+        // canvas (see draw). The canvas is as large as shown, its columns the screen's; at a
+        // whole scale in the sharp look it has a column per picture column instead, which the
+        // browser widens to the same pixels by repeating each (pixelated), for a canvas a
+        // scale's width smaller to draw and to hand to the compositor.
         const scale = canvas.width / W;
-        sharp.width = canvas.width;
+        const whole = Math.abs(parseFloat(canvas.style.width) * ratio - canvas.width) < 0.01;
+        const narrow = whole && !crtLook.on();
+        sharp.width = narrow ? W : canvas.width;
         sharp.height = canvas.height;
+        canvas.width = sharp.width;
         canvas.height = (canvas.height * 6) / 5;
-        alignCorner(window.devicePixelRatio || 1);
+        canvas.style.imageRendering = narrow ? "pixelated" : "";
+        alignCorner(ratio);
         crtLook.fit(scale);
         draw();
+        tellView();
+    }
+    // Where the picture is, for the core's pointer rules (a pad's motion too): the canvas's
+    // size in device pixels and device pixels per CSS pixel, at every layout.
+    function tellView() {
+        const r = canvas.getBoundingClientRect();
+        const ratio = window.devicePixelRatio || 1;
+        push({type: "view", ratio, width: r.width * ratio, height: r.height * ratio});
     }
 
     // The canvas's corner on a whole device pixel, which centring it rarely gives: layout
@@ -67,11 +83,11 @@
 
     // The picture at the whole-number scale, then stretched 1.2 times as high into the canvas
     // with smoothing, which blends rows only, as columns map one to one. The canvas is as large
-    // as shown, so the browser copies it to the screen as it is: a canvas it had to scale by a
-    // hair (a width layout cannot give exactly) would be filtered across columns too. Only the
-    // picture's rows top ... bottom are drawn again, and the canvas rows they reach: the
-    // browser then paints and composes only that band, which took a third off what a frame
-    // cost it. The band is a clip, so every pixel comes out as a whole draw makes it.
+    // as shown (or a whole number of times narrower, see layout), so the browser copies it to
+    // the screen as it is: a canvas it had to scale by a hair (a width layout cannot give
+    // exactly) would be filtered across columns too. Only the picture's rows top ... bottom
+    // are drawn again, and the canvas rows they reach: the browser then paints and composes
+    // only that band. The band is a clip, so every pixel comes out as a whole draw makes it.
     const sharp = document.createElement("canvas");
     const sharpContext = sharp.getContext("2d");
     function band(c, from, to) {
@@ -104,10 +120,11 @@
         const button = $("crt");
         let tile = null;  // a pattern of one line's rows and three columns, or null when off
         let rows = 1;
+        const on = () => button?.getAttribute("aria-pressed") === "true";
         function fit(scale) {
             rows = scale;
             tile = null;
-            if (!button || button.getAttribute("aria-pressed") !== "true" || rows < 2) {
+            if (!on() || rows < 2) {
                 return;  // off, or no room for a gap
             }
             const c = document.createElement("canvas");
@@ -138,24 +155,20 @@
             }
         }
         button?.addEventListener("click", () => {
-            button.setAttribute("aria-pressed", String(button.getAttribute("aria-pressed") !== "true"));
-            fit(rows);
-            draw();
+            button.setAttribute("aria-pressed", String(!on()));
+            layout();
             canvas.focus({preventScroll: true});  // keys go on to the program
         });
-        return {fit, draw: cover};
+        return {fit, draw: cover, on};
     })();
     // --- end of the CRT look --------------------------------------------------------------
 
-    // Input for the program, taken in at its next platform call. While a recording plays the
-    // player's own is left out; the speed and the page's hiding still count.
+    // Input for the program, taken in at its next platform call; while a recording plays the
+    // core leaves the player's own out.
     const queue = [];
     let wake = null;
     let watching = null;  // the recording handed to the program: {name, bytes}
     function push(event) {
-        if (watching && event.type !== "speed" && event.type !== "hidden") {
-            return;
-        }
         queue.push(event);
         if (wake) {
             const w = wake;
@@ -218,6 +231,14 @@
                                       "The program has ended.");
             }
         },
+        // Print Screen: the picture as an indexed PNG with the registers as its palette, under
+        // the window's names zfdk-0001.png, zfdk-0002.png, ... (counted on in the browser's
+        // storage, as the browser's downloads folder cannot be read).
+        async screenshot(indices, dac) {
+            const n = Number(localStorage.getItem("zfdk-screenshots") || 0) % 9999 + 1;
+            localStorage.setItem("zfdk-screenshots", n);
+            download(await indexedPng(indices, dac), `zfdk-${String(n).padStart(4, "0")}.png`);
+        },
         // The recording cannot be played: its first bad line, as FILE:LINE: CAUSE.
         refused(why) {
             refuse(`This recording cannot be played: ${why}`);
@@ -244,9 +265,7 @@
     let buttons = 0;
     function place(e) {
         const r = canvas.getBoundingClientRect();
-        const ratio = window.devicePixelRatio || 1;
-        return {type: "pointer", x: e.clientX - r.left, y: e.clientY - r.top, ratio,
-                width: r.width * ratio, height: r.height * ratio};
+        return {type: "pointer", x: e.clientX - r.left, y: e.clientY - r.top};
     }
     function pointer(e, down) {
         if (!e.isPrimary || finished || !graphics) {
@@ -285,12 +304,13 @@
     // Keys go to the program while the picture has focus (it takes it at the start and on a
     // press), by their physical names and the text they type; Tab too, as the program's 9.
     // The browser keeps its own F5, F11 and F12, shortcuts with the system key, and zoom and
-    // find (Ctrl with + - 0 F). Clicking the bar, or the program's end, lets Tab reach the
-    // buttons.
+    // find (Ctrl with + - 0 F); Ctrl+F5 is the screenshot's, as in the window, not a reload.
+    // Clicking the bar, or the program's end, lets Tab reach the buttons.
     const browserKeys = ["Equal", "Minus", "Digit0", "NumpadAdd", "NumpadSubtract", "Numpad0",
                          "KeyF"];
     canvas.addEventListener("keydown", (e) => {
-        if (finished || e.metaKey || ["F5", "F11", "F12"].includes(e.code) ||
+        const screenshotKey = e.code === "F5" && e.ctrlKey && !e.altKey && !e.shiftKey;
+        if (finished || e.metaKey || (["F5", "F11", "F12"].includes(e.code) && !screenshotKey) ||
             (e.ctrlKey && !e.altKey && browserKeys.includes(e.code))) {
             return;
         }
@@ -332,8 +352,8 @@
     }
     // Polled only while a pad is there, and pads are listened for only while the program
     // waits for a key (the title, the result, a screen of the showcase: where a pad's player
-    // starts) or a pad is there. Listening keeps the browser reading its devices 60 times a
-    // second, which cost a sixth of what showing the game costs it.
+    // starts) or a pad is there: listening keeps the browser reading its devices 60 times a
+    // second, a large share of what showing the game costs it (docs/BENCHMARKS.md).
     let padTimer = 0;
     let padListening = false;
     function padConnected() {
@@ -377,9 +397,9 @@
             document.documentElement.requestFullscreen();
         }
     });
+    // The Screenshot button is Print Screen, which the core hands back as host.screenshot.
     $("screenshot").addEventListener("click", () => {
-        picture.toBlob((blob) => download(blob, document.body.dataset.program + "-screenshot.png"),
-                       "image/png");
+        push({type: "key", code: "PrintScreen", text: "", mods: 0});
     });
     function pressSpace() {
         if (!finished) {
@@ -505,11 +525,8 @@
         choose();  // a browser may bring back the choice over a reload
     }
 
-    // What the picture shows, in words, for the picture's label and a polite live region: the
-    // title until the first key, then the score while pictures come, the result's three
-    // numbers when it waits for a key again (the title is the game's first picture); the
-    // showcase's screens in general; another program's page says what it gives (data-running).
-    const game = document.body.dataset.program === "zfdk";
+    // What the picture shows, in words, for the picture's label and a polite live region: as
+    // the program says it (ProgramInfo::describe), else what its page says (data-running).
     let started = false;  // the runtime is up and the program's main has begun
     let said = "";
     function tell(text) {
@@ -524,24 +541,9 @@
             return;
         }
         status.className = "quiet";
-        if (!game || !program._zfdk_counters) {
-            tell(document.body.dataset.running ||
-                 "A screen of the library's showcase: any key moves on, Escape leaves.");
-            return;
-        }
-        const [score, hit, launched] =
-            new Int32Array(program.HEAPU8.buffer, program._zfdk_counters(), 3);
-        const waiting = wake !== null;
-        if (watching) {
-            tell(`Watching a recording: score ${score}.`);
-        } else if (waiting && program._zfdk_pictures() <= 1) {
-            tell("Title: Zap Flim Dorrbax Kuvane. Press a key, the Key button or the picture to start.");
-        } else if (!waiting) {
-            tell(`Playing, score ${score}.`);
-        } else {
-            tell(`Result: score ${score}, ${hit} figures hit of ${launched} launched. ` +
-                 "Press a key for the credits.");
-        }
+        const words = program.UTF8ToString(
+            program._zfdk_describe(wake !== null, watching !== null, program._zfdk_pictures()));
+        tell(words || document.body.dataset.running || "The program is running.");
     }
     setInterval(describe, 500);
 
@@ -553,13 +555,11 @@
         }
         status.className = "";
         status.setAttribute("role", "alert");
-        // The site has the game as one file that works from disk; a page of one's own has not.
-        const disk = document.body.dataset.running
-            ? "A browser will not start the program from a page opened from disk beside its " +
-              "files. Serve this folder, "
-            : "A browser will not start the game from a page opened from disk beside its files. " +
-              "Open zfdk.html instead (one file that works from disk: the Download link of the " +
-              "served page), or serve this folder, ";
+        // A page with a Download link has its program as one file that works from disk.
+        const disk = "A browser will not start the program from a page opened from disk beside " +
+            "its files. " + (oneFile ? `Open ${oneFile} instead (one file that works from disk: ` +
+                                       "the Download link of the served page), or serve" : "Serve") +
+            " this folder, ";
         tell(location.protocol === "file:"
             ? disk + "for example with python3 -m http.server --directory FOLDER 8000, and open " +
               "http://127.0.0.1:8000/."
@@ -604,6 +604,7 @@
     new ResizeObserver(layout).observe(stage);
     layout();
     canvas.focus({preventScroll: true});
+    const oneFile = $("download")?.getAttribute("href");
     if (location.protocol === "file:") {
         $("download")?.remove();  // this copy is already on disk
     } else if ("serviceWorker" in navigator && document.querySelector("link[rel=manifest]")) {
