@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "retro_frontend.h"
+#include "support/retro_frontend.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "retro_frontend.h"
+#include "support/retro_frontend.h"
 
 #include <cstring>
 
