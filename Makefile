@@ -126,7 +126,7 @@ test-windows: build windows
 kit-test: build web-kit windows-kit
 	WINEPREFIX=$(WINEPREFIX) bash tests/kit/other_builds.sh $(BUILD) $(WEB_BUILD)/kit $(WINBUILD)/kit
 
-# Every artefact of a release in one folder with SHA256SUMS: both .debs, the Windows zip and
+# Every artefact of a release in one folder with SHA256SUMS: the three .debs, the Windows zip and
 # installer, the browser site as a zip and the source tarball of the last commit.
 RELEASE_DIR ?= build-release
 release: package windows web

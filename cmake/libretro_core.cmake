@@ -25,7 +25,11 @@ set_target_properties(zfdk_libretro PROPERTIES
 # is the frontend's business here.
 target_compile_options(zfdk_libretro PRIVATE -ffunction-sections -fdata-sections)
 target_link_options(zfdk_libretro PRIVATE -Wl,--gc-sections)
-if(NOT WIN32)
+if(WIN32)
+    # Like the programs, the .dll needs only Windows' own DLLs: the C++ and thread runtimes
+    # are linked in.
+    target_link_options(zfdk_libretro PRIVATE -static)
+else()
     target_link_options(zfdk_libretro PRIVATE -Wl,--no-undefined
                         -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/libretro_core.map)
     set_property(TARGET zfdk_libretro APPEND PROPERTY LINK_DEPENDS

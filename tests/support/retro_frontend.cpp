@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "support/shared_library.h"
+
 namespace zfdk_test {
 namespace {
 
@@ -32,7 +34,7 @@ constexpr unsigned kDeviceMouse = 2;
 
 template <typename F>
 void RetroFrontend::find(F& to, const char* name) {
-    void* symbol = library_ != nullptr ? dlsym(library_, name) : nullptr;
+    void* symbol = library_ != nullptr ? library_symbol(library_, name) : nullptr;
     if (symbol == nullptr && error_.empty()) {
         error_ = std::string("no ") + name + " in the core";
     }
@@ -40,9 +42,8 @@ void RetroFrontend::find(F& to, const char* name) {
 }
 
 RetroFrontend::RetroFrontend(const std::string& path) {
-    library_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    library_ = open_library(path, error_);
     if (library_ == nullptr) {
-        error_ = dlerror();
         return;
     }
     find(init_, "retro_init");
@@ -82,7 +83,7 @@ RetroFrontend::~RetroFrontend() {
         unload();
         deinit_();
     }
-    dlclose(library_);
+    close_library(library_);
     g_current = nullptr;
 }
 
