@@ -122,9 +122,11 @@ test-windows: build windows
 	bash tests/windows/run.sh $(BUILD) $(WINBUILD)
 
 # The kit's examples built as a program of one's own is, from a copy outside the tree, with the
-# Linux, browser and Windows kits: node and wine replay their input files to the same pictures.
+# Linux, browser and Windows kits: node and wine replay their input files to the same pictures,
+# and paint's libretro cores (Linux and Windows) show them in the tests' own frontend.
 kit-test: build web-kit windows-kit
-	WINEPREFIX=$(WINEPREFIX) bash tests/kit/other_builds.sh $(BUILD) $(WEB_BUILD)/kit $(WINBUILD)/kit
+	WINEPREFIX=$(WINEPREFIX) bash tests/kit/other_builds.sh $(BUILD) $(WEB_BUILD)/kit $(WINBUILD)/kit \
+		$(WINBUILD)
 
 # Every artefact of a release in one folder with SHA256SUMS: the three .debs, the Windows zip and
 # installer, the browser site as a zip and the source tarball of the last commit.

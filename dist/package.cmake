@@ -20,7 +20,7 @@ endforeach()
 # Static libraries keep their symbols but lose the debugging sections, as in any -dev package,
 # and the link-time optimisation sections, which only this compiler version could read.
 install(CODE "
-    foreach(archive zfdk zfdk-program)
+    foreach(archive zfdk zfdk-program zfdk-libretro)
         execute_process(COMMAND strip --strip-debug --enable-deterministic-archives
             --remove-section=.gnu.lto_* --remove-section=.gnu.debuglto_*
             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/lib\${archive}.a\"
