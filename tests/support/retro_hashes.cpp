@@ -5,12 +5,20 @@
 // .dll; the release test on the packaged core.
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "support/retro_frontend.h"
-#include "support/run_program.h"
 
 namespace {
+
+std::string file_text(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 size_t line_count(const std::string& text) {
     size_t lines = 0;
@@ -33,7 +41,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     core.keep_frame_hashes();
-    const std::string content = zfdk_test::slurp(argv[2]);
+    const std::string content = file_text(argv[2]);
     if (!core.load(&content)) {
         std::fprintf(stderr, "zfdk-retro-hashes: the core refused %s\n", argv[2]);
         return 1;
