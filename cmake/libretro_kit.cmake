@@ -25,9 +25,10 @@ function(zfdk_add_libretro_core name)
     set_target_properties(${target} PROPERTIES
         PREFIX "" OUTPUT_NAME ${name}_libretro LIBRARY_OUTPUT_DIRECTORY ${arg_DIRECTORY}
         POSITION_INDEPENDENT_CODE ON)
+    # Nothing of the program calls the entry points: one named pulls them in from the archive.
     # The window core's screenshots, which write PNG files, are the frontend's business: what
     # reaches them is left out.
-    target_link_options(${target} PRIVATE -Wl,--gc-sections)
+    target_link_options(${target} PRIVATE -Wl,--undefined=retro_init -Wl,--gc-sections)
     if(WIN32)
         target_link_options(${target} PRIVATE -static)  # only Windows' own DLLs, as the game's
     else()
