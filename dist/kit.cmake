@@ -88,8 +88,12 @@ if(TARGET zfdk_libretro)
                                ${PROJECT_SOURCE_DIR}/lib)
     target_compile_definitions(zfdk_kit_libretro PRIVATE ZFDK_VERSION="${PROJECT_VERSION}")
     target_compile_options(zfdk_kit_libretro PRIVATE -ffunction-sections -fdata-sections)
+    # Only the entry points are seen outside a core; the rest is hidden, so that what a core
+    # does not reach (the window core's screenshots, which write PNG files and are the
+    # frontend's business) is left out even where the link optimises across files.
     set_target_properties(zfdk_kit_libretro PROPERTIES
-        OUTPUT_NAME zfdk-libretro EXPORT_NAME libretro POSITION_INDEPENDENT_CODE ON)
+        OUTPUT_NAME zfdk-libretro EXPORT_NAME libretro POSITION_INDEPENDENT_CODE ON
+        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
     find_package(Threads REQUIRED)
     target_link_libraries(zfdk_kit_libretro INTERFACE zfdk_kit Threads::Threads)
     if(NOT WIN32)
