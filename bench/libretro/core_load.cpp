@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "support/retro_frontend.h"
@@ -29,6 +30,14 @@ zfdk_test::RetroInput player(long frame) {
 
 double seconds_since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The processor time of the whole process: a load runs on the program's thread while the
+// frontend's waits, so on a busy machine this is the load's own cost.
+double cpu_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
 }
 
 size_t used_bytes(const std::vector<uint8_t>& state) {
@@ -59,7 +68,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zfdk-core-load: %s\n", core.error().c_str());
         return 1;
     }
-    std::printf("minutes  frames  play_s  state_bytes  save_ms  load_s\n");
+    std::printf("minutes  frames  play_s  state_bytes  save_ms  load_s  load_cpu_s\n");
     long frame = 0;
     const Clock::time_point start = Clock::now();
     for (const long minutes : marks) {
@@ -77,10 +86,12 @@ int main(int argc, char** argv) {
         core.unload();
         core.load(nullptr);
         const Clock::time_point load_start = Clock::now();
+        const double cpu_start = cpu_seconds();
         const bool loaded = core.restore(state);
         const double load_s = seconds_since(load_start);
-        std::printf("%7ld  %6ld  %6.1f  %11zu  %7.2f  %6.3f%s\n", minutes, frame, played,
-                    used_bytes(state), save_ms, load_s, loaded ? "" : "  (refused)");
+        const double load_cpu_s = cpu_seconds() - cpu_start;
+        std::printf("%7ld  %6ld  %6.1f  %11zu  %7.2f  %6.3f  %10.3f%s\n", minutes, frame, played,
+                    used_bytes(state), save_ms, load_s, load_cpu_s, loaded ? "" : "  (refused)");
         std::fflush(stdout);
     }
     return 0;
