@@ -21,16 +21,25 @@ set_target_properties(zfdk_libretro PROPERTIES
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
     LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/libretro)
-# Only what the core reaches is linked: the window core's screenshot, which writes PNG files,
-# is the frontend's business here.
+# Only what the core reaches is linked.
 target_compile_options(zfdk_libretro PRIVATE -ffunction-sections -fdata-sections)
 target_link_options(zfdk_libretro PRIVATE -Wl,--gc-sections)
-if(NOT WIN32)
+if(WIN32)
+    # As the programs: nothing but the system's own DLLs (KERNEL32, msvcrt) beside it.
+    target_link_options(zfdk_libretro PRIVATE -static)
+else()
     target_link_options(zfdk_libretro PRIVATE -Wl,--no-undefined
                         -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/libretro_core.map)
     set_property(TARGET zfdk_libretro APPEND PROPERTY LINK_DEPENDS
                  ${PROJECT_SOURCE_DIR}/cmake/libretro_core.map)
 endif()
 # The frontend's description of the core sits beside it, as the frontend wants it.
-configure_file(${PROJECT_SOURCE_DIR}/dist/libretro/zfdk_libretro.info
-               ${PROJECT_BINARY_DIR}/libretro/zfdk_libretro.info COPYONLY)
+configure_file(${PROJECT_SOURCE_DIR}/dist/libretro/zfdk_libretro.info.in
+               ${PROJECT_BINARY_DIR}/libretro/zfdk_libretro.info @ONLY)
+
+# Where Debian's RetroArch looks for cores and their descriptions (/etc/retroarch.cfg's
+# libretro_directory and libretro_info_path): the package libretro-zfdk.
+install(TARGETS zfdk_libretro LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/libretro
+        COMPONENT libretro)
+install(FILES ${PROJECT_BINARY_DIR}/libretro/zfdk_libretro.info
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/libretro/info COMPONENT libretro)

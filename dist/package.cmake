@@ -1,5 +1,6 @@
-# Two Debian packages from the install components: zfdk (the programs, manual pages, menu
-# entry, icon) and libzfdk-dev (the kit). Each carries the machine-readable copyright file and
+# Three Debian packages from the install components: zfdk (the programs, manual pages, menu
+# entry, icon), libzfdk-dev (the kit) and libretro-zfdk (the game as a libretro core, named
+# as Debian names its libretro cores). Each carries the machine-readable copyright file and
 # the changelog compressed, as Debian's tools expect; the programs' library dependencies are
 # computed by dpkg-shlibdeps.
 set(maintainer "the zfdk developers <zfdk@example.org>")
@@ -9,7 +10,7 @@ add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
             > ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
     DEPENDS debian/changelog VERBATIM)
 add_custom_target(zfdk_changelog ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
-foreach(pair game:zfdk dev:libzfdk-dev)
+foreach(pair game:zfdk dev:libzfdk-dev libretro:libretro-zfdk)
     string(REPLACE ":" ";" pair ${pair})
     list(GET pair 0 component)
     list(GET pair 1 package)
@@ -33,7 +34,7 @@ set(CPACK_PACKAGE_VENDOR "the zfdk developers")
 set(CPACK_PACKAGE_CONTACT ${maintainer})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_STRIP_FILES ON)
-set(CPACK_COMPONENTS_ALL game dev)
+set(CPACK_COMPONENTS_ALL game dev libretro)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${maintainer})
@@ -66,5 +67,16 @@ scripted input, picture capture and the command-line options of zfdk.
 .
 This package holds the headers, the static libraries, a CMake package
 (find_package(zfdk)), a pkg-config module and two example programs.")
+
+set(CPACK_DEBIAN_LIBRETRO_PACKAGE_NAME libretro-zfdk)
+set(CPACK_DEBIAN_LIBRETRO_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_LIBRETRO_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_LIBRETRO_PACKAGE_ENHANCES "retroarch")
+set(CPACK_DEBIAN_LIBRETRO_DESCRIPTION "libretro core of the zfdk mouse shooting game
+The zfdk game (little figures launched on ballistic paths, burst with the
+mouse's crosshair) as a core for RetroArch and other libretro frontends, on
+the same emulated VGA PC as the zfdk program, pixel for pixel. It starts with
+no content; a recording of a session (.input) given as content replays to the
+same pictures, then the player takes over. Save states are exact.")
 
 include(CPack)

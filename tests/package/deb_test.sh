@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Debian packages on a real system: builds them (lintian must find no errors), installs
-# both with apt-get, runs the installed programs by their full paths against the ones built
-# alongside, builds both examples against the installed kit (CMake and pkg-config), checks
-# where the manual pages and the menu entry lie, then removes both and checks that nothing of
-# them is left. Needs root; the packages are on the system only while it runs.
+# all three with apt-get, runs the installed programs by their full paths against the ones
+# built alongside, builds both examples against the installed kit (CMake and pkg-config),
+# checks where the manual pages and the menu entry lie, has RetroArch (where installed) play
+# the installed core under Xvfb, then removes them and checks that nothing of them is left.
+# Needs root; the packages are on the system only while it runs.
 # Usage: tests/package/deb_test.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -14,7 +15,8 @@ fail() {
     exit 1
 }
 
-for p in zfdk libzfdk-dev; do
+packages=(zfdk libzfdk-dev libretro-zfdk)
+for p in "${packages[@]}"; do
     if dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
         fail "$p is installed already; this test installs and removes it itself"
     fi
@@ -26,17 +28,19 @@ work=$(mktemp -d)
 installed=0
 cleanup() {
     if [ "$installed" = 1 ]; then
-        apt-get purge -y -qq zfdk libzfdk-dev >/dev/null || true
+        apt-get purge -y -qq "${packages[@]}" >/dev/null || true
     fi
     rm -rf "$work"
 }
-trap cleanup EXIT
+source tests/support/xserver.bash  # ends its server, then runs the steps given to on_exit
+on_exit cleanup
 
 export DEBIAN_FRONTEND=noninteractive
 installed=1
 apt-get install -y -qq --no-install-recommends "$build"/zfdk_*.deb "$build"/libzfdk-dev_*.deb \
+    "$build"/libretro-zfdk_*.deb \
     >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "the packages do not install"; }
-for path in $(dpkg-query -L zfdk libzfdk-dev | sort -u); do
+for path in $(dpkg-query -L "${packages[@]}" | sort -u); do
     if [ -d "$path" ]; then echo "$path" >>"$work/dirs"; else echo "$path" >>"$work/files"; fi
 done
 
@@ -106,7 +110,26 @@ for link in $(grep -o '](\([^):]*\))' "$doc/README.md" | sed 's/^](//; s/)$//' |
         fail "the installed README links to $link, which is not installed"
 done
 
-apt-get purge -y -qq zfdk libzfdk-dev >/dev/null
+# The core where Debian's RetroArch looks for cores and their information (/etc/retroarch.cfg);
+# RetroArch plays it under Xvfb and shows the title, as the native game's first picture.
+core=/usr/lib/x86_64-linux-gnu/libretro/zfdk_libretro.so
+[ -f "$core" ] || fail "no core in RetroArch's folder of cores"
+grep -q 'supports_no_game = "true"' /usr/share/libretro/info/zfdk_libretro.info ||
+    fail "no information file for the core where RetroArch reads them"
+if command -v retroarch >/dev/null; then
+    start_xserver 1024x768
+    mkdir -p "$work/home"
+    printf '%s\n' 'config_save_on_exit = "false"' 'audio_driver = "null"' 'video_vsync = "false"' \
+        'video_gpu_screenshot = "false"' "savefile_directory = \"$work\"" >"$work/retroarch.cfg"
+    HOME=$work/home timeout 120 retroarch --appendconfig "$work/retroarch.cfg" -L "$core" \
+        --max-frames 60 --max-frames-ss --max-frames-ss-path "$work/title.png" \
+        >"$work/retroarch.log" 2>&1 || { tail -5 "$work/retroarch.log"; fail "RetroArch failed"; }
+    "$build/game/zfdk" --headless --input demo/demo.input --frames "$work/native" >/dev/null
+    [ "$(compare -metric AE "$work/title.png" "$work/native/000001.png" null: 2>&1)" = 0 ] ||
+        fail "RetroArch with the installed core does not show the title"
+fi
+
+apt-get purge -y -qq "${packages[@]}" >/dev/null
 installed=0
 while read -r path; do
     [ ! -e "$path" ] || fail "$path is left behind"

@@ -41,7 +41,7 @@ echo "both builds took $(( $(date +%s) - start )) s"
 
 failed=0
 for f in build-package/zfdk_${version}_amd64.deb build-package/libzfdk-dev_${version}_amd64.deb \
-    build-win/zfdk-$version-win64.zip build-win/zfdk-$version-setup.exe; do
+    build-package/libretro-zfdk_${version}_amd64.deb build-win/zfdk-$version-win64.zip build-win/zfdk-$version-setup.exe; do
     a=$work/a/zfdk/$f
     b=$work/second/path/elsewhere/zfdk/$f
     if cmp -s "$a" "$b"; then

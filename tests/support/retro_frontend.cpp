@@ -1,5 +1,11 @@
 #include "support/retro_frontend.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
 #include <cstring>
 
 namespace zfdk_test {
@@ -28,11 +34,41 @@ constexpr unsigned kPixelFormatXrgb8888 = 1;
 constexpr unsigned kDeviceJoypad = 1;
 constexpr unsigned kDeviceMouse = 2;
 
+#ifdef _WIN32
+void* open_library(const std::string& path, std::string& error) {
+    HMODULE library = LoadLibraryA(path.c_str());
+    if (library == nullptr) {
+        error = path + ": cannot load (error " + std::to_string(GetLastError()) + ")";
+    }
+    return reinterpret_cast<void*>(library);
+}
+void* find_symbol(void* library, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
+}
+void close_library(void* library) {
+    FreeLibrary(static_cast<HMODULE>(library));
+}
+#else
+void* open_library(const std::string& path, std::string& error) {
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        error = dlerror();
+    }
+    return library;
+}
+void* find_symbol(void* library, const char* name) {
+    return dlsym(library, name);
+}
+void close_library(void* library) {
+    dlclose(library);
+}
+#endif
+
 }  // namespace
 
 template <typename F>
 void RetroFrontend::find(F& to, const char* name) {
-    void* symbol = library_ != nullptr ? dlsym(library_, name) : nullptr;
+    void* symbol = library_ != nullptr ? find_symbol(library_, name) : nullptr;
     if (symbol == nullptr && error_.empty()) {
         error_ = std::string("no ") + name + " in the core";
     }
@@ -40,9 +76,8 @@ void RetroFrontend::find(F& to, const char* name) {
 }
 
 RetroFrontend::RetroFrontend(const std::string& path) {
-    library_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    library_ = open_library(path, error_);
     if (library_ == nullptr) {
-        error_ = dlerror();
         return;
     }
     find(init_, "retro_init");
@@ -82,7 +117,7 @@ RetroFrontend::~RetroFrontend() {
         unload();
         deinit_();
     }
-    dlclose(library_);
+    close_library(library_);
     g_current = nullptr;
 }
 
