@@ -124,7 +124,8 @@ if command -v retroarch >/dev/null; then
     HOME=$work/home timeout 120 retroarch --appendconfig "$work/retroarch.cfg" -L "$core" \
         --max-frames 60 --max-frames-ss --max-frames-ss-path "$work/title.png" \
         >"$work/retroarch.log" 2>&1 || { tail -5 "$work/retroarch.log"; fail "RetroArch failed"; }
-    "$build/game/zfdk" --headless --input demo/demo.input --frames "$work/native" >/dev/null
+    "$build/game/zfdk" --headless --input tests/e2e/inputs/title_play_result.input \
+        --frames "$work/native" >/dev/null
     [ "$(compare -metric AE "$work/title.png" "$work/native/000001.png" null: 2>&1)" = 0 ] ||
         fail "RetroArch with the installed core does not show the title"
 fi
