@@ -21,13 +21,11 @@ set_target_properties(zfdk_libretro PROPERTIES
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
     LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/libretro)
-# Only what the core reaches is linked: the window core's screenshot, which writes PNG files,
-# is the frontend's business here.
+# Only what the core reaches is linked.
 target_compile_options(zfdk_libretro PRIVATE -ffunction-sections -fdata-sections)
 target_link_options(zfdk_libretro PRIVATE -Wl,--gc-sections)
 if(WIN32)
-    # Like the programs, the .dll needs only Windows' own DLLs: the C++ and thread runtimes
-    # are linked in.
+    # As the programs: nothing but the system's own DLLs (KERNEL32, msvcrt) beside it.
     target_link_options(zfdk_libretro PRIVATE -static)
 else()
     target_link_options(zfdk_libretro PRIVATE -Wl,--no-undefined
@@ -36,5 +34,7 @@ else()
                  ${PROJECT_SOURCE_DIR}/cmake/libretro_core.map)
 endif()
 # The frontend's description of the core sits beside it, as the frontend wants it.
-configure_file(${PROJECT_SOURCE_DIR}/dist/libretro/zfdk_libretro.info
-               ${PROJECT_BINARY_DIR}/libretro/zfdk_libretro.info COPYONLY)
+configure_file(${PROJECT_SOURCE_DIR}/dist/libretro/zfdk_libretro.info.in
+               ${PROJECT_BINARY_DIR}/libretro/zfdk_libretro.info @ONLY)
+
+# Installed by dist/: where Debian's RetroArch looks, or in the Windows zip.

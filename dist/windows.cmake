@@ -26,7 +26,8 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}
 # descriptions (cores\ and info\), so that both folders can be copied into it.
 if(TARGET zfdk_libretro)
     install(TARGETS zfdk_libretro LIBRARY DESTINATION RetroArch/cores COMPONENT game)
-    install(FILES libretro/zfdk_libretro.info DESTINATION RetroArch/info COMPONENT game)
+    install(FILES ${PROJECT_BINARY_DIR}/libretro/zfdk_libretro.info DESTINATION RetroArch/info
+            COMPONENT game)
 endif()
 
 set(CPACK_GENERATOR ZIP)

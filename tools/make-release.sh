@@ -17,7 +17,8 @@ export TZ=UTC
 rm -rf "$out"
 mkdir -p "$out"
 cp "$package/zfdk_${version}_amd64.deb" "$package/libzfdk-dev_${version}_amd64.deb" \
-    "$package/libretro-zfdk_${version}_amd64.deb" "$windows/zfdk-$version-win64.zip" "$windows/zfdk-$version-setup.exe" "$out/"
+    "$package/libretro-zfdk_${version}_amd64.deb" \
+    "$windows/zfdk-$version-win64.zip" "$windows/zfdk-$version-setup.exe" "$out/"
 
 # The site in a folder named after the version: files sorted, times the commit's, no owners.
 stage=$(mktemp -d)

@@ -11,9 +11,9 @@ ProgramTurns::~ProgramTurns() {
         if (!started_) {
             cancelled_ = true;
             program_turn_ = true;
+            turn_changed_.notify_all();
         }
     }
-    turn_changed_.notify_all();
     thread_.join();
 }
 
@@ -33,11 +33,9 @@ void ProgramTurns::main() {
         }
     }
     body_();
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        finished_ = true;
-        program_turn_ = false;
-    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    finished_ = true;
+    program_turn_ = false;
     turn_changed_.notify_all();
 }
 

@@ -21,8 +21,9 @@ namespace pc {
 namespace {
 
 // A state's fixed size: its header, then the frames packed. At about 5 bytes a frame while
-// the mouse moves and next to nothing while it rests, 4 MiB hold over 3.8 hours of a mouse
-// never still (docs/HOSTS.md); past them a save is refused and play goes on.
+// the mouse moves and next to nothing while it rests, 4 MiB hold 4 hours of a mouse never
+// still, and more the more it rests (docs/HOSTS.md); past them a save is refused, with one line
+// in the frontend's log, and play goes on.
 constexpr size_t kStateBytes = 4 << 20;
 constexpr char kStateMagic[8] = {'Z', 'F', 'D', 'K', 'S', 'T', 'A', '1'};
 constexpr size_t kStateHeader = 8 + 3 * 8;  // magic, content fingerprint, frames, packed bytes

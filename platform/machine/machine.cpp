@@ -32,7 +32,6 @@ bool g_has_ahead = false;
 uint64_t g_applied = 0;
 uint64_t g_last_time = 0;  // of the last event read
 ScriptEnd g_script_end = ScriptEnd::Stop;
-bool g_went_live = false;
 // Set from signal handlers (or a console's handler thread), taken up at the next platform call.
 volatile std::sig_atomic_t g_signal_stop = 0;
 volatile std::sig_atomic_t g_signal_quit = 0;
@@ -90,7 +89,6 @@ void go_live() {
     g_script.reset();
     g_has_ahead = false;
     g_machine.scripted = false;
-    g_went_live = true;
 }
 
 }  // namespace
@@ -113,7 +111,6 @@ void reset_machine() {
     g_show_listeners.clear();
     g_console_sink = nullptr;
     g_script_end = ScriptEnd::Stop;
-    g_went_live = false;
     for (void (*restore)() : power_on_restores()) {
         restore();
     }
@@ -144,13 +141,8 @@ void set_script_source(std::unique_ptr<ScriptSource> source, ScriptEnd end) {
     g_applied = 0;
     g_last_time = 0;
     g_script_end = end;
-    g_went_live = false;
     read_ahead();
     g_machine.scripted = true;
-}
-
-bool script_went_live() {
-    return g_went_live;
 }
 
 bool next_scripted_key(uint64_t& time) {

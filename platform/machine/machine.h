@@ -83,10 +83,9 @@ enum class ScriptEnd { Stop, Live };
 // Scripted input: events are applied when the clock reaches their time. While it plays, the
 // host's live input is left out.
 void set_script(std::vector<InputEvent> events);
+// A script that ends live hands over to the host after its last event, or at a key wait with no
+// scripted key left (the rest of it dropped).
 void set_script_source(std::unique_ptr<ScriptSource> source, ScriptEnd end = ScriptEnd::Stop);
-// After the script's last event, or at a key wait with no scripted key left (the rest of the
-// script is dropped), a script that ends live hands over to the host: false while it plays.
-bool script_went_live();
 // The time of the next scripted key press not yet applied; false when none is left.
 bool next_scripted_key(uint64_t& time);
 // The console's text goes to `sink` instead of the standard output (a host that shows it

@@ -39,7 +39,8 @@ on_exit cleanup
 export DEBIAN_FRONTEND=noninteractive
 installed=1
 apt-get install -y -qq --no-install-recommends "$build"/zfdk_*.deb "$build"/libzfdk-dev_*.deb \
-    "$build"/libretro-zfdk_*.deb >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "the packages do not install"; }
+    "$build"/libretro-zfdk_*.deb \
+    >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "the packages do not install"; }
 for path in $(dpkg-query -L "${packages[@]}" | sort -u); do
     if [ -d "$path" ]; then echo "$path" >>"$work/dirs"; else echo "$path" >>"$work/files"; fi
 done

@@ -1,8 +1,12 @@
 #include "support/retro_frontend.h"
 
-#include <cstring>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
 
-#include "support/shared_library.h"
+#include <cstring>
 
 namespace zfdk_test {
 namespace {
@@ -30,11 +34,41 @@ constexpr unsigned kPixelFormatXrgb8888 = 1;
 constexpr unsigned kDeviceJoypad = 1;
 constexpr unsigned kDeviceMouse = 2;
 
+#ifdef _WIN32
+void* open_library(const std::string& path, std::string& error) {
+    HMODULE library = LoadLibraryA(path.c_str());
+    if (library == nullptr) {
+        error = path + ": cannot load (error " + std::to_string(GetLastError()) + ")";
+    }
+    return reinterpret_cast<void*>(library);
+}
+void* find_symbol(void* library, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
+}
+void close_library(void* library) {
+    FreeLibrary(static_cast<HMODULE>(library));
+}
+#else
+void* open_library(const std::string& path, std::string& error) {
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        error = dlerror();
+    }
+    return library;
+}
+void* find_symbol(void* library, const char* name) {
+    return dlsym(library, name);
+}
+void close_library(void* library) {
+    dlclose(library);
+}
+#endif
+
 }  // namespace
 
 template <typename F>
 void RetroFrontend::find(F& to, const char* name) {
-    void* symbol = library_ != nullptr ? library_symbol(library_, name) : nullptr;
+    void* symbol = library_ != nullptr ? find_symbol(library_, name) : nullptr;
     if (symbol == nullptr && error_.empty()) {
         error_ = std::string("no ") + name + " in the core";
     }

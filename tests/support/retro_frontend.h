@@ -1,6 +1,7 @@
-// A small libretro frontend of the tests' own: loads a core (shared_library.h), hands it each
-// frame's input (mouse motion and buttons, keys through the callback the core registered), runs
-// its frames and keeps the pictures it hands back, and saves and loads its states.
+// A small libretro frontend of the tests' own: loads a core with dlopen (LoadLibrary on
+// Windows), hands it each frame's
+// input (mouse motion and buttons, keys through the callback the core registered), runs its
+// frames and keeps the pictures it hands back, and saves and loads its states.
 #pragma once
 
 #include <cstdint>
