@@ -7,6 +7,7 @@
 # packages and the Windows programs in folders of its own).
 BUILD ?= build
 PLAY_BUILD ?= build-play
+LIBRETRO_BUILD ?= build-libretro
 PACKAGE_BUILD ?= build-package
 WINBUILD ?= build-win
 JOBS ?= $(shell nproc)
@@ -17,7 +18,7 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-.PHONY: deps configure build play-build run test demo bench package web web-kit web-test windows \
+.PHONY: deps configure build play-build run libretro test demo bench package web web-kit web-test windows \
 	windows-kit test-windows kit-test release clean
 
 deps:
@@ -38,6 +39,13 @@ play-build:
 
 run: play-build
 	@./tools/play-or-demo.sh $(PLAY_BUILD)
+
+# The game as a libretro core, optimised as every shipped build is:
+# build-libretro/libretro/zfdk_libretro.so and its zfdk_libretro.info (README, "In RetroArch").
+libretro:
+	@./tools/install-deps.sh play
+	@test -f $(LIBRETRO_BUILD)/build.ninja || cmake --preset libretro
+	cmake --build --preset libretro -j $(JOBS)
 
 test: build
 	ctest --preset default -j $(JOBS)
@@ -122,16 +130,18 @@ test-windows: build windows
 	bash tests/windows/run.sh $(BUILD) $(WINBUILD)
 
 # The kit's examples built as a program of one's own is, from a copy outside the tree, with the
-# Linux, browser and Windows kits: node and wine replay their input files to the same pictures.
+# Linux, browser and Windows kits: node and wine replay their input files to the same pictures,
+# and paint's libretro cores (Linux and Windows) show them in the tests' own frontend.
 kit-test: build web-kit windows-kit
-	WINEPREFIX=$(WINEPREFIX) bash tests/kit/other_builds.sh $(BUILD) $(WEB_BUILD)/kit $(WINBUILD)/kit
+	WINEPREFIX=$(WINEPREFIX) bash tests/kit/other_builds.sh $(BUILD) $(WEB_BUILD)/kit $(WINBUILD)/kit \
+		$(WINBUILD)
 
-# Every artefact of a release in one folder with SHA256SUMS: both .debs, the Windows zip and
+# Every artefact of a release in one folder with SHA256SUMS: the three .debs, the Windows zip and
 # installer, the browser site as a zip and the source tarball of the last commit.
 RELEASE_DIR ?= build-release
 release: package windows web
 	bash tools/make-release.sh $(RELEASE_DIR) $(PACKAGE_BUILD) $(WINBUILD) $(WEB_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(PLAY_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD) $(WINBUILD) \
+	rm -rf $(BUILD) $(BENCH_BUILD) $(PLAY_BUILD) $(LIBRETRO_BUILD) $(PACKAGE_BUILD) $(WEB_BUILD) $(WINBUILD) \
 		$(RELEASE_DIR)

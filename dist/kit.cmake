@@ -6,6 +6,8 @@
 #            toolchain file, toolchain.cmake at the top, so that the prefix is all a build needs;
 #   browser: zfdk::program links for node, zfdk::page for a page (zfdk_add_web_page, with the
 #            page's template, style and minified script).
+# The Linux and Windows kits build a program as a libretro core too (zfdk::libretro,
+# zfdk_add_libretro_core).
 set(kit_options COMPONENT dev)
 if(WIN32 OR EMSCRIPTEN)
     list(APPEND kit_options EXCLUDE_FROM_ALL)
@@ -71,6 +73,37 @@ if(EMSCRIPTEN)
     list(APPEND kit_targets zfdk_kit_page)
 endif()
 
+set(ZFDK_KIT_LIBRETRO OFF)
+if(TARGET zfdk_libretro)
+    # Programs of one's own as libretro cores (zfdk_add_libretro_core): the window system a
+    # frontend drives, with the one window core it plugs into, and the core's entry that learns
+    # the program from its main. A core is a shared library: on Linux these and the library's
+    # archives are position-independent code.
+    file(GLOB libretro_src CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/view/*.cpp
+         ${PROJECT_SOURCE_DIR}/platform/libretro/*.cpp)
+    list(FILTER libretro_src EXCLUDE REGEX "/screenshot(_folder)?\\.cpp$")
+    add_library(zfdk_kit_libretro STATIC ${libretro_src}
+                ${PROJECT_SOURCE_DIR}/platform/libretro/kit/program_main.cpp)
+    target_include_directories(zfdk_kit_libretro PRIVATE ${PROJECT_SOURCE_DIR}
+                               ${PROJECT_SOURCE_DIR}/lib)
+    target_compile_definitions(zfdk_kit_libretro PRIVATE ZFDK_VERSION="${PROJECT_VERSION}")
+    target_compile_options(zfdk_kit_libretro PRIVATE -ffunction-sections -fdata-sections)
+    # Only the entry points are seen outside a core; the rest is hidden, so that what a core
+    # does not reach (the window core's screenshots, which write PNG files and are the
+    # frontend's business) is left out even where the link optimises across files.
+    set_target_properties(zfdk_kit_libretro PROPERTIES
+        OUTPUT_NAME zfdk-libretro EXPORT_NAME libretro POSITION_INDEPENDENT_CODE ON
+        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    find_package(Threads REQUIRED)
+    target_link_libraries(zfdk_kit_libretro INTERFACE zfdk_kit Threads::Threads)
+    if(NOT WIN32)
+        set_target_properties(zfdk_machine zfdk_graphic zfdk_zepnw zfdk_mouse zfdk_schrift
+                              PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    endif()
+    list(APPEND kit_targets zfdk_kit_libretro)
+    set(ZFDK_KIT_LIBRETRO ON)
+endif()
+
 install(TARGETS ${kit_targets} EXPORT zfdk ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} ${kit_options})
 install(FILES ${PROJECT_SOURCE_DIR}/lib/graphic/graphic.h ${PROJECT_SOURCE_DIR}/lib/zepnw/zepnw.h
               ${PROJECT_SOURCE_DIR}/lib/mouse/mouse.h ${PROJECT_SOURCE_DIR}/lib/schrift/schrift.h
@@ -80,6 +113,12 @@ install(FILES ${PROJECT_SOURCE_DIR}/lib/graphic/graphic.h ${PROJECT_SOURCE_DIR}/
 set(cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/zfdk)
 install(EXPORT zfdk NAMESPACE zfdk:: DESTINATION ${cmake_dir} FILE zfdk-targets.cmake
         ${kit_options})
+if(ZFDK_KIT_LIBRETRO)
+    install(FILES ${PROJECT_SOURCE_DIR}/cmake/libretro_kit.cmake DESTINATION ${cmake_dir}
+            RENAME zfdk-libretro.cmake ${kit_options})
+    install(FILES ${PROJECT_SOURCE_DIR}/cmake/libretro_core.map DESTINATION ${cmake_dir}
+            RENAME zfdk-libretro.map ${kit_options})
+endif()
 set(ZFDK_KIT_WEB ${EMSCRIPTEN})
 configure_package_config_file(zfdk-config.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/zfdk-config.cmake
     INSTALL_DESTINATION ${cmake_dir})

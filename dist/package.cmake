@@ -1,5 +1,6 @@
-# Two Debian packages from the install components: zfdk (the programs, manual pages, menu
-# entry, icon) and libzfdk-dev (the kit). Each carries the machine-readable copyright file and
+# Three Debian packages from the install components: zfdk (the programs, manual pages, menu
+# entry, icon), libretro-zfdk (the game as a libretro core, named as Debian names its cores)
+# and libzfdk-dev (the kit). Each carries the machine-readable copyright file and
 # the changelog compressed, as Debian's tools expect; the programs' library dependencies are
 # computed by dpkg-shlibdeps.
 set(maintainer "the zfdk developers <zfdk@example.org>")
@@ -9,7 +10,7 @@ add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
             > ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
     DEPENDS debian/changelog VERBATIM)
 add_custom_target(zfdk_changelog ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
-foreach(pair game:zfdk dev:libzfdk-dev)
+foreach(pair game:zfdk dev:libzfdk-dev libretro:libretro-zfdk)
     string(REPLACE ":" ";" pair ${pair})
     list(GET pair 0 component)
     list(GET pair 1 package)
@@ -19,7 +20,7 @@ endforeach()
 # Static libraries keep their symbols but lose the debugging sections, as in any -dev package,
 # and the link-time optimisation sections, which only this compiler version could read.
 install(CODE "
-    foreach(archive zfdk zfdk-program)
+    foreach(archive zfdk zfdk-program zfdk-libretro)
         execute_process(COMMAND strip --strip-debug --enable-deterministic-archives
             --remove-section=.gnu.lto_* --remove-section=.gnu.debuglto_*
             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/lib\${archive}.a\"
@@ -33,7 +34,7 @@ set(CPACK_PACKAGE_VENDOR "the zfdk developers")
 set(CPACK_PACKAGE_CONTACT ${maintainer})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_STRIP_FILES ON)
-set(CPACK_COMPONENTS_ALL game dev)
+set(CPACK_COMPONENTS_ALL game dev libretro)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${maintainer})
@@ -53,6 +54,22 @@ of the drawing library under it, pixel for pixel, in a window or headless.
 .
 Also zfdk-showcase, the drawing library's screens one after another, and
 zfdk-draw, which draws a script of library calls into a PNG picture.")
+
+# Debian's cores depend on a frontend the same way: RetroArch, or any other that provides one.
+set(CPACK_DEBIAN_LIBRETRO_PACKAGE_NAME libretro-zfdk)
+set(CPACK_DEBIAN_LIBRETRO_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_LIBRETRO_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_LIBRETRO_PACKAGE_DEPENDS "retroarch | libretro-frontend")
+set(CPACK_DEBIAN_LIBRETRO_DESCRIPTION "zfdk mouse shooting game as a libretro core
+The zfdk game as a core for libretro frontends such as RetroArch, which lists
+it under Load Core. Started with no content it plays the game; a recording
+(.input, as zfdk --record-input writes it) loaded as content replays to the
+same pictures as the game, and the player takes over where it ends. Save
+states are exact.
+.
+Little figures are launched from the bottom of the screen on ballistic paths;
+hold the left mouse button with the crosshair on one to burst it into pieces,
+some of which can be shot again.")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libzfdk-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)

@@ -14,13 +14,21 @@ foreach(entry "zfdk:zfdk mouse shooting game" "zfdk-showcase:zfdk library showca
 endforeach()
 
 # The Windows zip: the three programs side by side with a README.txt for Windows players and
-# the licence, in one folder named after the version, ready to unpack and play. Made by
-# `cpack -G ZIP`. The texts get Windows' line ends, which every Windows editor shows right.
+# the licence, and the libretro core, in one folder named after the version, ready to unpack
+# and play. Made by `cpack -G ZIP`. The texts get Windows' line ends, which every Windows editor shows right.
 install(TARGETS zfdk zfdk-showcase zfdk-draw RUNTIME DESTINATION . COMPONENT game)
 configure_file(windows/README.txt README.txt @ONLY NEWLINE_STYLE CRLF)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt
         DESTINATION . COMPONENT game)
+
+# The game as a libretro core, laid out as RetroArch's own folder holds cores and their
+# descriptions (cores\ and info\), so that both folders can be copied into it.
+if(TARGET zfdk_libretro)
+    install(TARGETS zfdk_libretro LIBRARY DESTINATION RetroArch/cores COMPONENT game)
+    install(FILES ${PROJECT_BINARY_DIR}/libretro/zfdk_libretro.info DESTINATION RetroArch/info
+            COMPONENT game)
+endif()
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME zfdk)

@@ -13,7 +13,7 @@ declare -A groups=(
     [play]="build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev libgif-dev libcli11-dev"
     [test]="libgtest-dev libgmock-dev libbenchmark-dev libsdl2-gfx-dev liballegro4-dev
             xvfb xdotool x11-utils openbox wmctrl python3-xlib imagemagick clang libclang-rt-14-dev
-            pandoc man-db"
+            pandoc man-db retroarch"
     [package]="dpkg-dev lintian file fakeroot pandoc man-db appstream desktop-file-utils diffoscope"
     [web]="emscripten nodejs npm chromium pandoc terser"
     [windows]="cmake ninja-build libcli11-dev libgtest-dev g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the two Debian packages in BUILD_DIR (default build-package) with Debian's compiler
+# Builds the three Debian packages in BUILD_DIR (default build-package) with Debian's compiler
 # and linker flags (hardening) under the optimisation every release has (Release, link-time
 # optimisation) and checks them with lintian, which must report no errors.
 # Usage: tools/make-package.sh [BUILD_DIR]

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Gathers the artefacts of a release into one folder with SHA256SUMS over them: both Debian
-# packages, the Windows zip and installer, the browser site as a zip, and the source tarball of
-# the last commit. Every file time in the archives made here is SOURCE_DATE_EPOCH (the last
-# commit's time unless set), in one sorted order, so the same commit gives the same bytes.
+# Gathers the artefacts of a release into one folder with SHA256SUMS over them: the three
+# Debian packages (the game, the libretro core, the kit), the Windows zip and installer, the
+# browser site as a zip, and the source tarball of the last commit. Every file time in the
+# archives made here is SOURCE_DATE_EPOCH (the last commit's time unless set), in one sorted
+# order, so the same commit gives the same bytes.
 # Usage: tools/make-release.sh RELEASE_DIR PACKAGE_BUILD WINDOWS_BUILD WEB_BUILD
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +17,7 @@ export TZ=UTC
 rm -rf "$out"
 mkdir -p "$out"
 cp "$package/zfdk_${version}_amd64.deb" "$package/libzfdk-dev_${version}_amd64.deb" \
+    "$package/libretro-zfdk_${version}_amd64.deb" \
     "$windows/zfdk-$version-win64.zip" "$windows/zfdk-$version-setup.exe" "$out/"
 
 # The site in a folder named after the version: files sorted, times the commit's, no owners.

@@ -1,9 +1,11 @@
-; The Windows installer: the three programs, the README and the licence for the current user
-; (no administrator needed), a Start-menu entry for the game and one for the showcase, an entry
-; in "Apps & features" with version and size, and an uninstaller that removes all of it.
+; The Windows installer: the three programs, the libretro core, the README and the licence for
+; the current user (no administrator needed), a Start-menu entry for the game and one for the
+; showcase, an entry in "Apps & features" with version and size, and an uninstaller that
+; removes all of it.
 ; Silent with /S (the uninstaller too). Built on Linux with Debian's makensis:
 ;   makensis -DVERSION=1.0.0 -DSTAGE=DIR -DICON=zfdk.ico -DOUT=FILE.exe installer.nsi
-; where DIR holds zfdk.exe, zfdk-showcase.exe, zfdk-draw.exe, README.txt and LICENSE.txt.
+; where DIR holds zfdk.exe, zfdk-showcase.exe, zfdk-draw.exe, README.txt, LICENSE.txt and the
+; libretro core in RetroArch\cores and its description in RetroArch\info, as in the zip.
 ; A 64-bit installer for 64-bit programs: it runs wherever they run, wine without its 32-bit
 ; half included.
 Target amd64-unicode
@@ -50,6 +52,11 @@ Section "zfdk"
     File "${STAGE}\zfdk-draw.exe"
     File "${STAGE}\README.txt"
     File "${STAGE}\LICENSE.txt"
+    SetOutPath "$INSTDIR\RetroArch\cores"
+    File "${STAGE}\RetroArch\cores\zfdk_libretro.dll"
+    SetOutPath "$INSTDIR\RetroArch\info"
+    File "${STAGE}\RetroArch\info\zfdk_libretro.info"
+    SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     ; The programs start in the user's pictures folder, where Print Screen saves.
@@ -81,6 +88,11 @@ Section "Uninstall"
     Delete "$INSTDIR\zfdk-draw.exe"
     Delete "$INSTDIR\README.txt"
     Delete "$INSTDIR\LICENSE.txt"
+    Delete "$INSTDIR\RetroArch\cores\zfdk_libretro.dll"
+    Delete "$INSTDIR\RetroArch\info\zfdk_libretro.info"
+    RMDir "$INSTDIR\RetroArch\cores"
+    RMDir "$INSTDIR\RetroArch\info"
+    RMDir "$INSTDIR\RetroArch"
     Delete "$INSTDIR\uninstall.exe"
     ; Only when empty: files the user put there stay.
     RMDir "$INSTDIR"

@@ -6,11 +6,16 @@
 #include <cstdint>
 
 #include "graphic/graphic.h"
+#include "platform/machine/machine.h"
 #include "platform/pc.h"
 
 uint16_t palr[2][768] = {};
 
 namespace {
+
+// A program run again in the process (a core loaded twice) finds the copy empty, as at load.
+const bool g_power_on = (pc::add_power_on([] { std::fill(&palr[0][0], &palr[0][0] + 2 * 768, 0); }),
+                         true);
 
 constexpr int kRegisters = 256;
 constexpr uint16_t kFadeRegisters = 250;

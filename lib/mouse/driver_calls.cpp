@@ -4,11 +4,15 @@
 #include <cstdint>
 
 #include "mouse/mouse.h"
+#include "platform/machine/machine.h"
 #include "platform/pc.h"
 
 maus mouse;
 
 namespace {
+
+// A program run again in the process (a core loaded twice) finds the record zero, as at load.
+const bool g_power_on = (pc::add_power_on([] { mouse = maus{}; }), true);
 
 constexpr uint16_t kReset = 0x00;
 constexpr uint16_t kShow = 0x01;

@@ -18,7 +18,11 @@ constexpr uint8_t kEscape = 27;
 void wait_for_scripted_key(Machine& m) {
     uint64_t time = 0;
     if (!next_scripted_key(time)) {
-        throw Stop{3, "input ended while waiting for a key"};
+        if (m.scripted || !host().live()) {
+            throw Stop{3, "input ended while waiting for a key"};
+        }
+        wait_for_host_input();  // the script ended live: the player goes on from here
+        return;
     }
     pass_time(static_cast<uint32_t>(time - m.clock_ms));
     sync();
@@ -54,6 +58,9 @@ int kbhit() {
 }
 
 void console_write(const char* text) {
+    if (console_to_sink(text)) {
+        return;
+    }
     const size_t length = std::strlen(text);
     if ((std::fwrite(text, 1, length, stdout) != length || std::fflush(stdout) != 0) &&
         machine().output_errno == 0) {

@@ -31,11 +31,18 @@ InputEvent g_ahead;
 bool g_has_ahead = false;
 uint64_t g_applied = 0;
 uint64_t g_last_time = 0;  // of the last event read
+ScriptEnd g_script_end = ScriptEnd::Stop;
 // Set from signal handlers (or a console's handler thread), taken up at the next platform call.
 volatile std::sig_atomic_t g_signal_stop = 0;
 volatile std::sig_atomic_t g_signal_quit = 0;
 std::function<void(const InputEvent&)> g_recorder;
 std::vector<std::function<void(const Machine&)>> g_show_listeners;
+std::function<void(const char*)> g_console_sink;
+
+std::vector<void (*)()>& power_on_restores() {
+    static std::vector<void (*)()> restores;
+    return restores;
+}
 
 void record(const InputEvent& event) {
     if (g_recorder) {
@@ -77,6 +84,13 @@ void take_up_signals(Machine& m) {
     }
 }
 
+// A script that ends live hands over to the host: its input is taken in from here on.
+void go_live() {
+    g_script.reset();
+    g_has_ahead = false;
+    g_machine.scripted = false;
+}
+
 }  // namespace
 
 Machine& machine() {
@@ -95,6 +109,15 @@ void reset_machine() {
     g_run = CallRun{};
     g_recorder = nullptr;
     g_show_listeners.clear();
+    g_console_sink = nullptr;
+    g_script_end = ScriptEnd::Stop;
+    for (void (*restore)() : power_on_restores()) {
+        restore();
+    }
+}
+
+void add_power_on(void (*restore)()) {
+    power_on_restores().push_back(restore);
 }
 
 void set_host(Host& host) {
@@ -113,16 +136,35 @@ void set_script(std::vector<InputEvent> events) {
     set_script_source(listed_script(std::move(events)));
 }
 
-void set_script_source(std::unique_ptr<ScriptSource> source) {
+void set_script_source(std::unique_ptr<ScriptSource> source, ScriptEnd end) {
     g_script = std::move(source);
     g_applied = 0;
     g_last_time = 0;
+    g_script_end = end;
     read_ahead();
     g_machine.scripted = true;
 }
 
 bool next_scripted_key(uint64_t& time) {
-    return g_script != nullptr && g_script->next_key(g_applied, time);
+    if (g_script != nullptr && g_script->next_key(g_applied, time)) {
+        return true;
+    }
+    if (g_machine.scripted && g_script_end == ScriptEnd::Live) {
+        go_live();
+    }
+    return false;
+}
+
+void set_console_sink(std::function<void(const char*)> sink) {
+    g_console_sink = std::move(sink);
+}
+
+bool console_to_sink(const char* text) {
+    if (!g_console_sink) {
+        return false;
+    }
+    g_console_sink(text);
+    return true;
 }
 
 void set_recorder(std::function<void(const InputEvent&)> recorder) {
@@ -151,6 +193,9 @@ void apply_event(Machine& m, const InputEvent& event) {
 }
 
 void take_in(InputEvent event) {
+    if (g_machine.scripted) {
+        return;  // the script plays; the player's input waits until it ends live
+    }
     event.time = g_machine.clock_ms;
     apply_event(g_machine, event);
     record(event);
@@ -204,6 +249,9 @@ void sync() {
         read_ahead();
         apply_event(m, event);
         record(event);
+    }
+    if (m.scripted && !g_has_ahead && g_script_end == ScriptEnd::Live) {
+        go_live();
     }
 }
 

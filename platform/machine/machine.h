@@ -62,8 +62,13 @@ struct Machine {
 
 // The one machine of the process.
 Machine& machine();
-// Back to power-on: text mode, clear memory, driver reset, no input, clock 0, headless host.
+// Back to power-on: text mode, clear memory, driver reset, no input, clock 0, headless host,
+// and the program's own memory as it was loaded (every restore added below).
 void reset_machine();
+// A library's or a program's globals back to their values at load, run by every reset_machine
+// from then on: a program run again in the same process (a core loaded twice, a state restored
+// by replaying from the start) starts as a freshly loaded one did.
+void add_power_on(void (*restore)());
 
 // The backend under the machine; there always is one. The headless host (a Host with its
 // do-nothing defaults: no window, no sleeping, no live input) is the one after a reset.
@@ -71,11 +76,23 @@ void set_host(Host& host);
 Host& host();
 Host& headless_host();
 
-// Scripted input: events are applied when the clock reaches their time.
+// What follows a script's last event: nothing (a key wait with no key left stops the program,
+// as does an idle one), or the host's live input, so that a player takes over a recording and
+// plays on from where it ends.
+enum class ScriptEnd { Stop, Live };
+// Scripted input: events are applied when the clock reaches their time. While it plays, the
+// host's live input is left out.
 void set_script(std::vector<InputEvent> events);
-void set_script_source(std::unique_ptr<ScriptSource> source);
+// A script that ends live hands over to the host after its last event, or at a key wait with no
+// scripted key left (the rest of it dropped).
+void set_script_source(std::unique_ptr<ScriptSource> source, ScriptEnd end = ScriptEnd::Stop);
 // The time of the next scripted key press not yet applied; false when none is left.
 bool next_scripted_key(uint64_t& time);
+// The console's text goes to `sink` instead of the standard output (a host that shows it
+// itself); null for the standard output.
+void set_console_sink(std::function<void(const char*)> sink);
+// Hands `text` to the sink; false when there is none.
+bool console_to_sink(const char* text);
 // Every event the machine takes in is handed to this (for --record-input).
 void set_recorder(std::function<void(const InputEvent&)> recorder);
 // Called with the machine whenever a picture is held: at every delay and key wait, just

@@ -221,10 +221,12 @@ private:
 std::unique_ptr<WindowSystem> open_window_system(const WindowOptions& options, WindowCore& core,
                                                  std::string& error);
 
-// The window host of this build: the core over its window system. Returns null with a one-line
-// reason in `error` when no display can be had.
-inline std::unique_ptr<Host> make_window_host(const WindowOptions& options, std::string& error) {
-    auto core = std::make_unique<WindowCore>(options);
+// The window host of this build: the core over its window system, paced by `now` (the steady
+// clock, or the frames of a frontend that owns the loop). Returns null with a one-line reason
+// in `error` when no display can be had.
+inline std::unique_ptr<Host> make_window_host(const WindowOptions& options, std::string& error,
+                                              PaceNow now = PaceClock::now) {
+    auto core = std::make_unique<WindowCore>(options, std::move(now));
     std::unique_ptr<WindowSystem> system = open_window_system(options, *core, error);
     if (system == nullptr) {
         return nullptr;

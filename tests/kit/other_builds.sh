@@ -4,13 +4,16 @@
 # and the Windows kit. Replaying the example's own input file, the node build (NAME.js) and the
 # Windows build under wine (NAME.exe) give the Linux build's frame hashes, stdout, stderr and
 # exit status; the page (page/NAME.html, .js, .wasm) is written with its script and style
-# inside; the exe needs only Windows' own DLLs.
-#   tests/kit/other_builds.sh NATIVE_BUILD WEB_KIT WINDOWS_KIT
+# inside; the exe needs only Windows' own DLLs. paint is a libretro core too: its .so (Linux
+# kit) and its .dll (Windows kit, under wine), loaded with its input file as content into the
+# tests' own frontend, show the Linux build's pictures.
+#   tests/kit/other_builds.sh NATIVE_BUILD WEB_KIT WINDOWS_KIT WINDOWS_BUILD
 set -euo pipefail
 root=$(realpath "$(dirname "$0")/../..")
-native=$(realpath "${1:?usage: other_builds.sh NATIVE_BUILD WEB_KIT WINDOWS_KIT}")
+native=$(realpath "${1:?usage: other_builds.sh NATIVE_BUILD WEB_KIT WINDOWS_KIT WINDOWS_BUILD}")
 web_kit=$(realpath "${2:?}")
 windows_kit=$(realpath "${3:?}")
+windows=$(realpath "${4:?}")
 source "$root/tools/windows/wine.bash"
 export NODE_PATH=/usr/share/nodejs
 work=$(mktemp -d)
@@ -83,6 +86,24 @@ for name in paint ask; do
     others=$(x86_64-w64-mingw32-objdump -p "$src/build-win/$name.exe" | sed -n 's/^\s*DLL Name: //p' |
         grep -viE '^(kernel32|user32|gdi32|winmm|shell32|ole32|msvcrt)\.dll$' || true)
     [ -z "$others" ] || fail "$name.exe needs $others"
+
+    # The core: the same pictures as the program, on Linux and under wine.
+    [ "$name" = paint ] || continue
+    pictures=$(wc -l <"$work/$name-linux/hashes")
+    linux_core=$src/build/libretro/${name}_libretro.so
+    windows_core=$src/build-win/libretro/${name}_libretro.dll
+    "$native/tests/zfdk-retro-hashes" "$linux_core" "$src/$name.input" "$pictures" \
+        "$work/$name-core.hashes" || fail "$name: the Linux core did not show $pictures pictures"
+    cmp -s "$work/$name-linux/hashes" "$work/$name-core.hashes" ||
+        fail "$name: the Linux core's pictures differ from the program's"
+    wine "$windows/zfdk-retro-hashes.exe" "$windows_core" "$src/$name.input" "$pictures" \
+        "$work/$name-core-wine.hashes" || fail "$name: the Windows core did not show $pictures pictures"
+    cmp -s "$work/$name-linux/hashes" "$work/$name-core-wine.hashes" ||
+        fail "$name: the Windows core's pictures differ from the program's"
+    others=$(x86_64-w64-mingw32-objdump -p "$windows_core" | sed -n 's/^\s*DLL Name: //p' |
+        grep -viE '^(kernel32|user32|gdi32|winmm|shell32|ole32|msvcrt)\.dll$' || true)
+    [ -z "$others" ] || fail "${name}_libretro.dll needs $others"
+    echo "$name: its libretro cores (.so, and .dll under wine) show the program's $pictures pictures"
 done
-[ "$failed" = 0 ] && echo "PASS: paint and ask built outside the tree with the three kits replay alike"
+[ "$failed" = 0 ] && echo "PASS: paint and ask built outside the tree with the three kits replay alike, paint's cores too"
 exit $failed

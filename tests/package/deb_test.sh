@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The Debian packages on a real system: builds them (lintian must find no errors), installs
-# both with apt-get, runs the installed programs by their full paths against the ones built
+# all three with apt-get, runs the installed programs by their full paths against the ones built
 # alongside, builds both examples against the installed kit (CMake and pkg-config), checks
-# where the manual pages and the menu entry lie, then removes both and checks that nothing of
-# them is left. Needs root; the packages are on the system only while it runs.
+# where the manual pages and the menu entry lie, has Debian's RetroArch find the installed core
+# by its name where its configuration says cores and their descriptions lie, then removes all
+# three and checks that nothing of them is left. Needs root; the packages are on the system
+# only while it runs.
 # Usage: tests/package/deb_test.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source tests/support/xserver.bash
 build=$(realpath -m "${1:-build-package}")
 
 fail() {
@@ -14,7 +17,8 @@ fail() {
     exit 1
 }
 
-for p in zfdk libzfdk-dev; do
+packages=(zfdk libzfdk-dev libretro-zfdk)
+for p in "${packages[@]}"; do
     if dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
         fail "$p is installed already; this test installs and removes it itself"
     fi
@@ -26,17 +30,18 @@ work=$(mktemp -d)
 installed=0
 cleanup() {
     if [ "$installed" = 1 ]; then
-        apt-get purge -y -qq zfdk libzfdk-dev >/dev/null || true
+        apt-get purge -y -qq "${packages[@]}" >/dev/null || true
     fi
     rm -rf "$work"
 }
-trap cleanup EXIT
+on_exit cleanup
 
 export DEBIAN_FRONTEND=noninteractive
 installed=1
 apt-get install -y -qq --no-install-recommends "$build"/zfdk_*.deb "$build"/libzfdk-dev_*.deb \
+    "$build"/libretro-zfdk_*.deb \
     >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "the packages do not install"; }
-for path in $(dpkg-query -L zfdk libzfdk-dev | sort -u); do
+for path in $(dpkg-query -L "${packages[@]}" | sort -u); do
     if [ -d "$path" ]; then echo "$path" >>"$work/dirs"; else echo "$path" >>"$work/files"; fi
 done
 
@@ -98,6 +103,42 @@ appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" ||
 grep -q '<launchable type="desktop-id">zfdk.desktop</launchable>' "$metainfo" ||
     fail "the AppStream metainfo does not lead to the menu entry"
 
+# The core where Debian's RetroArch looks for cores and their descriptions.
+setting() {
+    sed -n "s/^$1 = \"\(.*\)\"\$/\1/p" /etc/retroarch.cfg
+}
+cores=$(setting libretro_directory)
+infos=$(setting libretro_info_path)
+[ -n "$cores" ] && [ -n "$infos" ] || fail "/etc/retroarch.cfg names no folder of cores or descriptions"
+[ -f "${cores%/}/zfdk_libretro.so" ] || fail "no zfdk_libretro.so in RetroArch's cores, $cores"
+grep -qx 'display_name = "ZFDK"' "${infos%/}/zfdk_libretro.info" ||
+    fail "no description of the core in RetroArch's $infos"
+# RetroArch, on those two settings alone, finds the core by its name (as its Load Core list
+# does, from the folders' listing) and plays the title with no content: its screenshot after
+# 120 frames is the installed game's first picture.
+start_xserver 1024x768
+mkdir -p "$work/retroarch/home" "$work/retroarch/shots"
+cat >"$work/retroarch/retroarch.cfg" <<CFG
+config_save_on_exit = "false"
+audio_driver = "null"
+audio_enable = "false"
+video_vsync = "false"
+video_gpu_screenshot = "false"
+menu_driver = "rgui"
+screenshot_directory = "$work/retroarch/shots"
+libretro_directory = "$cores"
+libretro_info_path = "$infos"
+CFG
+HOME=$work/retroarch/home timeout 120 retroarch --verbose --config "$work/retroarch/retroarch.cfg" \
+    -L zfdk --max-frames 120 --max-frames-ss --max-frames-ss-path "$work/retroarch/title.png" \
+    >"$work/retroarch.log" 2>&1 || { tail -5 "$work/retroarch.log"; fail "RetroArch did not run the core"; }
+grep -q "${cores%/}/zfdk_libretro.so" "$work/retroarch.log" ||
+    { tail -5 "$work/retroarch.log"; fail "RetroArch did not load the installed core by its name"; }
+/usr/games/zfdk --headless --input tests/e2e/inputs/title_play_result.input \
+    --frames "$work/title-frames" >/dev/null || true
+differ=$(compare -metric AE "$work/retroarch/title.png" "$work/title-frames/000001.png" null: 2>&1) || true
+[ "$differ" = 0 ] || fail "RetroArch's picture of the installed core differs in $differ pixels from the title"
+
 # The installed README's links lead to installed files (a link within a page names no file).
 doc=/usr/share/doc/zfdk
 for link in $(grep -o '](\([^):]*\))' "$doc/README.md" | sed 's/^](//; s/)$//' | sort -u); do
@@ -106,7 +147,7 @@ for link in $(grep -o '](\([^):]*\))' "$doc/README.md" | sed 's/^](//; s/)$//' |
         fail "the installed README links to $link, which is not installed"
 done
 
-apt-get purge -y -qq zfdk libzfdk-dev >/dev/null
+apt-get purge -y -qq "${packages[@]}" >/dev/null
 installed=0
 while read -r path; do
     [ ! -e "$path" ] || fail "$path is left behind"

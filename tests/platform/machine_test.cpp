@@ -342,6 +342,58 @@ TEST(Host, KeyTakenInByAWaitReplaysAfterThePictureTheWaitShowed) {
     pc::reset_machine();
 }
 
+// A live host whose player presses `code` at every moment the machine takes input in.
+class EagerHost : public pc::Host {
+public:
+    uint8_t code = 'x';
+    void take_in_pending() override {
+        pc::take_in(key(0, {code}));
+    }
+    uint32_t wait_for_input() override {
+        return 10;
+    }
+    bool live() const override {
+        return true;
+    }
+};
+
+// A recording taken over by the player: while it plays, the player's input is left out; after
+// its last event (or at a key wait with no scripted key left, the rest dropped) the player's
+// goes in, and the recorder hears both, so that the whole session replays.
+TEST(Host, AScriptThatEndsLiveHandsOverToThePlayer) {
+    struct Case {
+        const char* name;
+        std::vector<InputEvent> script;
+        int32_t mouse_x_at_end;  // the script's move applied, or dropped
+    };
+    const Case cases[] = {
+        {"after its last event", {key(100, {32}), move(200, 50, 50)}, 50},
+        {"at a key wait with none left", {key(100, {32}), move(5000, 50, 50)}, 320},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pc::reset_machine();
+        EagerHost live;
+        pc::set_host(live);
+        std::vector<InputEvent> recorded;
+        pc::set_recorder([&recorded](const InputEvent& e) { recorded.push_back(e); });
+        pc::set_script_source(pc::listed_script(c.script), pc::ScriptEnd::Live);
+        EXPECT_EQ(pc::getch(), 32);
+        EXPECT_EQ(pc::kbhit(), 0);  // the player's keys while the script plays are left out
+        if (c.mouse_x_at_end == 50) {
+            pc::delay(100);  // the script's last event, at 200 ms
+            EXPECT_EQ(pc::kbhit(), 0);
+            pc::delay(1);
+        }
+        EXPECT_EQ(pc::getch(), 'x');
+        EXPECT_EQ(pc::machine().mouse.x, c.mouse_x_at_end);
+        ASSERT_GE(recorded.size(), 2u);
+        EXPECT_EQ(recorded.front().codes, std::vector<uint8_t>{32});
+        EXPECT_EQ(recorded.back().codes, std::vector<uint8_t>{'x'});
+    }
+    pc::reset_machine();
+}
+
 TEST(Host, RetraceWaitsRefreshTheHostButShowNoPicture) {
     struct Case {
         bool quitting;

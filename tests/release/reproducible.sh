@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Two builds of the last commit, in two clones at different paths, started at different times,
-# with another time zone and umask, must give byte-identical Debian packages and Windows zip
-# and installer. Both clones build side by side; the Windows libraries come from one finished
-# prefix (their own build is Debian's sources, not ours). On a difference diffoscope shows it.
-# The packaged game must also replay every input file to the test build's frame hashes.
+# with another time zone and umask, must give byte-identical Debian packages (the game, the
+# libretro core, the kit) and Windows zip and installer. Both clones build side by side; the
+# Windows libraries come from one finished prefix (their own build is Debian's sources, not
+# ours). On a difference diffoscope shows it. The packaged game and core must also replay every
+# input file to the test build's frame hashes.
 #   tests/release/reproducible.sh NATIVE_BUILD WINDOWS_DEPS   (e.g. build build-win/deps)
 set -euo pipefail
 root=$(realpath "$(dirname "$0")/../..")
@@ -41,7 +42,8 @@ echo "both builds took $(( $(date +%s) - start )) s"
 
 failed=0
 for f in build-package/zfdk_${version}_amd64.deb build-package/libzfdk-dev_${version}_amd64.deb \
-    build-win/zfdk-$version-win64.zip build-win/zfdk-$version-setup.exe; do
+    build-package/libretro-zfdk_${version}_amd64.deb build-win/zfdk-$version-win64.zip \
+    build-win/zfdk-$version-setup.exe; do
     a=$work/a/zfdk/$f
     b=$work/second/path/elsewhere/zfdk/$f
     if cmp -s "$a" "$b"; then
@@ -61,8 +63,10 @@ for d in "$work/a/zfdk" "$work/second/path/elsewhere/zfdk"; do
     fi
 done
 
-# The shipped optimisation draws what the tests' build draws.
+# The shipped optimisation draws what the tests' build draws: the game, and the libretro core
+# loaded with each input file as content into the tests' own frontend.
 packaged=$work/a/zfdk/build-package/game/zfdk
+packaged_core=$work/a/zfdk/build-package/libretro/zfdk_libretro.so
 for input in "$root"/tests/e2e/inputs/*.input "$root"/demo/demo.input; do
     "$native/game/zfdk" --headless --input "$input" --frame-hashes "$work/n.hashes" >/dev/null 2>&1 || true
     "$packaged" --headless --input "$input" --frame-hashes "$work/p.hashes" >/dev/null 2>&1 || true
@@ -70,6 +74,15 @@ for input in "$root"/tests/e2e/inputs/*.input "$root"/demo/demo.input; do
         echo "PASS: packaged build, $(basename "$input"): $(wc -l <"$work/n.hashes") pictures as the test build"
     else
         echo "FAIL: packaged build, $(basename "$input"): the pictures differ from the test build"
+        failed=1
+    fi
+    rm -f "$work/c.hashes"
+    "$native/tests/zfdk-retro-hashes" "$packaged_core" "$input" "$(wc -l <"$work/n.hashes")" \
+        "$work/c.hashes" || true
+    if [ -s "$work/n.hashes" ] && cmp -s "$work/n.hashes" "$work/c.hashes"; then
+        echo "PASS: packaged core, $(basename "$input"): the test build's pictures"
+    else
+        echo "FAIL: packaged core, $(basename "$input"): the pictures differ from the test build"
         failed=1
     fi
 done

@@ -2,9 +2,9 @@
 # The Windows programs as a user meets them. Each program carries the icon at 16, 32, 48 and 256
 # pixels, its version, and a manifest that Windows reads as per-monitor (v2) DPI awareness. The
 # installer, run silently in a fresh wine prefix, puts the programs and the Start-menu entries in
-# place and registers itself in "Apps & features" with version and size; the installed game
-# replays every input file to the native build's pictures; the silent uninstaller removes every
-# file, folder, shortcut and registry key the installer made.
+# place and registers itself in "Apps & features" with version and size; the installed game and
+# libretro core replay every input file to the native build's pictures; the silent uninstaller
+# removes every file, folder, shortcut and registry key the installer made.
 #   tests/windows/installer.sh NATIVE_BUILD WINDOWS_BUILD
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
@@ -72,7 +72,8 @@ wineserver -w
 echo "installed in $(( ($(date +%s%N) - start) / 1000000 )) ms"
 dir=$user_dir/AppData/Local/Programs/zfdk
 menu=$user_dir/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs
-for f in zfdk.exe zfdk-showcase.exe zfdk-draw.exe README.txt LICENSE.txt uninstall.exe; do
+for f in zfdk.exe zfdk-showcase.exe zfdk-draw.exe README.txt LICENSE.txt uninstall.exe \
+    RetroArch/cores/zfdk_libretro.dll RetroArch/info/zfdk_libretro.info; do
     [ -f "$dir/$f" ] || fail "not installed: $f"
 done
 for lnk in "zfdk.lnk" "zfdk showcase.lnk"; do
@@ -94,6 +95,7 @@ fi
 
 # The installed programs draw what the native build draws, picture for picture.
 bash "$here/hashes.sh" "$native" "$dir" || failed=1
+bash "$here/libretro.sh" "$native" "$windows" "$dir/RetroArch/cores/zfdk_libretro.dll" || failed=1
 
 start=$(date +%s%N)
 wine "$dir/uninstall.exe" /S

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The Windows build's tests under wine: the unit suites, the same pictures as the native build
-# on every input file, a session played in the window, the programs' resources and the
-# installer, the window's size on a display of 150 %, Print Screen into the pictures folder,
-# only Windows' own DLLs needed, and the zip's texts written for Windows.
+# on every input file (the programs and the libretro core), a session played in the window, the
+# programs' resources and the installer, the window's size on a display of 150 %, Print Screen
+# into the pictures folder, only Windows' own DLLs needed, and the zip's texts written for
+# Windows.
 #   tests/windows/run.sh NATIVE_BUILD WINDOWS_BUILD
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
 source "$here/../../tools/windows/wine.bash"
 ctest --test-dir "$2" --output-on-failure -j "$(nproc)"
 bash "$here/hashes.sh" "$1" "$2"
+bash "$here/libretro.sh" "$1" "$2"
 bash "$here/session.sh" "$1" "$2"
 bash "$here/installer.sh" "$1" "$2"
 bash "$here/dpi.sh" "$2"
