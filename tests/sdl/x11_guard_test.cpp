@@ -4,6 +4,7 @@
 // Runs in a child process with an X server of its own (Xvfb), which is killed under it.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +21,14 @@ namespace {
 
 // Starts Xvfb on a display it picks; its process in `server`, or false when it cannot run.
 bool start_server(pid_t& server, std::string& display) {
+    // A test may be started with its standard input closed (ctest does): keep descriptors 0, 1
+    // and 2 taken, as the game's entry does, so that neither the pipe nor the child's X
+    // connection lands on one of them.
+    for (int fd = 0; fd < 3; ++fd) {
+        if (fcntl(fd, F_GETFD) == -1 && open("/dev/null", O_RDWR) != fd) {
+            return false;
+        }
+    }
     int fds[2];
     if (pipe(fds) != 0) {
         return false;
