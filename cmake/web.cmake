@@ -15,11 +15,12 @@ set(ZFDK_NODE_LINK_OPTIONS
     -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
 
 # The link options of a program for a page: a factory createZfdk() that the page's own script
-# calls, sleeping and waiting by unwinding to the browser's event loop.
+# calls, sleeping and waiting by unwinding to the browser's event loop. Its memory grows for the
+# CRT look, drawn at the canvas's size in device pixels.
 function(zfdk_page_link_options target)
     target_link_options(${target} PRIVATE
         -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=createZfdk -sASYNCIFY=1
-        -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=0
+        -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=0 -sALLOW_MEMORY_GROWTH=1
         "-sEXPORTED_FUNCTIONS=_main,_zfdk_recording,_zfdk_picture,_zfdk_pictures,_zfdk_frame_hashes,_zfdk_describe"
         "-sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8")
 endfunction()

@@ -759,6 +759,7 @@ test("display scales: whole device pixels from a whole device pixel; the CRT loo
             const shown = pictureHash(await picture(page));
             await page.click("#crt");
             assert.strictEqual(await page.getAttribute("#crt", "aria-pressed"), "true");
+            await waitForWholeCanvas(page);
             assert.notStrictEqual(await canvasPixels(), sharp, `the CRT look shows nothing ${where}`);
             assert.strictEqual(pictureHash(await picture(page)), shown);
             await page.click("#crt");
@@ -770,6 +771,69 @@ test("display scales: whole device pixels from a whole device pixel; the CRT loo
         } finally {
             await context.close();
         }
+    }
+});
+
+// Until every pixel of the canvas is drawn (opaque).
+function waitForWholeCanvas(page) {
+    return page.waitForFunction(() => {
+        const c = document.getElementById("screen");
+        const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+        for (let i = 3; i < d.length; i += 4) {
+            if (d[i] !== 255) {
+                return false;
+            }
+        }
+        return true;
+    }, null, {polling: 100});
+}
+
+// The CRT look is the window core's: shown 1280 x 960 device pixels large, the page's canvas
+// holds what zfdk-look draws of the same picture (the page's own screenshot of it) at that
+// size, as a window at --look crt --scale 4 draws it.
+test("the CRT look: the window core's device pixels at 1280 x 960", async () => {
+    const {context, page} = await openPage({viewport: {width: 1300, height: 1200}});
+    try {
+        await waitForHeldPicture(page);
+        await page.click("#crt");
+        const size = await page.evaluate(() => {
+            const c = document.getElementById("screen");
+            const r = c.getBoundingClientRect();
+            return [r.width * devicePixelRatio, r.height * devicePixelRatio, c.width, c.height];
+        });
+        assert.deepStrictEqual(size, [1280, 960, 1280, 960], "the canvas is not 1280 x 960 device pixels");
+        const [download] = await Promise.all([page.waitForEvent("download"), page.click("#screenshot")]);
+        const shot = path.join(work, "crt-shot.png");
+        await download.saveAs(shot);
+        const expected = path.join(work, "crt-expected.png");
+        const look = path.join(path.dirname(native), "../tools/zfdk-look");
+        const r = spawnSync(look, ["crt", "1280", "960", shot, expected]);
+        assert.strictEqual(r.status, 0, `zfdk-look: ${r.stderr}`);
+        // The canvas until it holds the core's pixels, or the pixels that still differ.
+        const differ = await page.evaluate(async (png) => {
+            const image = await createImageBitmap(
+                await (await fetch(`data:image/png;base64,${png}`)).blob(),
+                {colorSpaceConversion: "none", premultiplyAlpha: "none"});
+            const g = new OffscreenCanvas(image.width, image.height).getContext("2d");
+            g.drawImage(image, 0, 0);
+            const want = g.getImageData(0, 0, image.width, image.height).data;
+            const c = document.getElementById("screen");
+            const since = performance.now();
+            for (;;) {
+                const got = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+                let n = 0;
+                for (let i = 0; i < want.length; i++) {
+                    n += got[i] !== want[i] ? 1 : 0;
+                }
+                if (n === 0 || performance.now() - since > 20000) {
+                    return n;
+                }
+                await new Promise((r) => setTimeout(r, 100));
+            }
+        }, fs.readFileSync(expected).toString("base64"));
+        assert.strictEqual(differ, 0, "the page's CRT look differs from the core's");
+    } finally {
+        await context.close();
     }
 });
 
