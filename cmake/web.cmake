@@ -4,8 +4,8 @@
 # program with one), and the page's program sleeps and awaits input by unwinding to the
 # browser's event loop (ASYNCIFY).
 #   The includer names the page's parts: ZFDK_PAGE_SOURCE (the folder with the page templates
-#   and page.css), ZFDK_PAGE_SCRIPT (the pages' minified script) and ZFDK_INLINE_PAGE (the
-#   inline_page.cmake that writes a page).
+#   and page.css), ZFDK_PAGE_SCRIPT (the pages' minified script), ZFDK_PAGE_SPEEDS (the speed
+#   choices, page_speeds.cmake) and ZFDK_INLINE_PAGE (the inline_page.cmake that writes a page).
 set(ZFDK_WEB_OPTIONS -fexceptions)
 
 # A program for plain node, one file with its wasm inside, compiled synchronously, reading and
@@ -43,8 +43,10 @@ function(zfdk_write_page target name page out)
     endif()
     add_custom_command(OUTPUT ${out}
         COMMAND ${CMAKE_COMMAND} -DPAGE=${page} -DNAME=${name} -DSOURCE=${from}
-                -DSCRIPT=${ZFDK_PAGE_SCRIPT} ${program} -DOUT=${out} -P ${ZFDK_INLINE_PAGE}
-        DEPENDS ${template} ${from}/page.css ${ZFDK_PAGE_SCRIPT} ${ZFDK_INLINE_PAGE}
+                -DSCRIPT=${ZFDK_PAGE_SCRIPT} -DSPEEDS=${ZFDK_PAGE_SPEEDS} ${program} -DOUT=${out}
+                -P ${ZFDK_INLINE_PAGE}
+        DEPENDS ${template} ${from}/page.css ${ZFDK_PAGE_SCRIPT} ${ZFDK_PAGE_SPEEDS}
+                ${ZFDK_INLINE_PAGE}
                 ${arg_DEPENDS}
         VERBATIM)
     add_custom_target(${target}-page ALL DEPENDS ${out})

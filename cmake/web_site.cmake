@@ -4,6 +4,7 @@
 # files.
 set(ZFDK_PAGE_SOURCE ${PROJECT_SOURCE_DIR}/platform/web/page)
 set(ZFDK_PAGE_SCRIPT ${PROJECT_BINARY_DIR}/page/page.min.js)
+set(ZFDK_PAGE_SPEEDS ${PROJECT_BINARY_DIR}/page/speeds.html)
 set(ZFDK_INLINE_PAGE ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake)
 set(ZFDK_SITE ${PROJECT_BINARY_DIR}/site)
 include(${CMAKE_CURRENT_LIST_DIR}/web.cmake)
@@ -100,6 +101,8 @@ function(zfdk_page_script name)
         DEPENDS ${files})
     add_custom_target(zfdk-${name}-script DEPENDS ${out})
 endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/page_speeds.cmake)
+zfdk_page_speeds(${PROJECT_SOURCE_DIR}/platform/view/window_options.h ${ZFDK_PAGE_SPEEDS})
 find_program(ZFDK_TERSER terser REQUIRED)
 zfdk_page_script(page link_data.js picture_fit.js indexed_png.js page.js)
 

@@ -977,6 +977,32 @@ test("site: the game page with its script and program is at most 131 KB", async 
     assert.ok(bytes <= 131 * 1024, `the game page is ${(bytes / 1024).toFixed(1)} KB`);
 });
 
+// The pages offer the speeds the program takes, from the slowest to the fastest: every choice
+// is one the native command accepts, half the slowest and twice the fastest are refused, and
+// normal speed is chosen.
+test("site: the speed choices are the program's own range", async () => {
+    const accepted = (speed) => {
+        const file = path.join(work, "speed.input");
+        fs.writeFileSync(file, "");
+        const r = spawnSync(native, ["--headless", "--speed", String(speed), "--input", file]);
+        return r.status !== 2 && !/--speed/.test(r.stderr.toString());
+    };
+    for (const name of ["index.html", "showcase.html", "paint.html", "zfdk.html"]) {
+        const html = fs.readFileSync(path.join(site, name), "utf8");
+        const select = html.match(/<select id="speed"[^>]*>(.*?)<\/select>/s);
+        assert.ok(select, `${name} has no speed choice`);
+        const options = [...select[1].matchAll(/<option value="([^"]+)"( selected)?>/g)];
+        const values = options.map((o) => Number(o[1]));
+        assert.ok(values.length >= 3, `${name}: ${select[1]}`);
+        assert.deepStrictEqual(options.filter((o) => o[2]).map((o) => o[1]), ["1"], name);
+        for (const v of values) {
+            assert.ok(accepted(v), `${name}: ${v} is refused by the program`);
+        }
+        assert.ok(!accepted(values[0] / 2), `${name}: the program takes speeds below ${values[0]}`);
+        assert.ok(!accepted(values.at(-1) * 2), `${name}: the program takes speeds above ${values.at(-1)}`);
+    }
+});
+
 test("site: icons drawn in every size named, the manifest, the preview, the download", async () => {
     const {context, page} = await openPage();
     try {
