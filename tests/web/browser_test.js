@@ -801,8 +801,10 @@ test("the CRT look: the window core's device pixels at 1280 x 960", async () => 
             const r = c.getBoundingClientRect();
             return [r.width * devicePixelRatio, r.height * devicePixelRatio, c.width, c.height];
         });
-        assert.deepStrictEqual(size, [1280, 960, 1280, 960], "the canvas is not 1280 x 960 device pixels");
-        const [download] = await Promise.all([page.waitForEvent("download"), page.click("#screenshot")]);
+        assert.deepStrictEqual(size, [1280, 960, 1280, 960],
+                               "the canvas is not 1280 x 960 device pixels");
+        const [download] = await Promise.all([page.waitForEvent("download"),
+                                              page.click("#screenshot")]);
         const shot = path.join(work, "crt-shot.png");
         await download.saveAs(shot);
         const expected = path.join(work, "crt-expected.png");
@@ -999,7 +1001,8 @@ test("site: the speed choices are the program's own range", async () => {
             assert.ok(accepted(v), `${name}: ${v} is refused by the program`);
         }
         assert.ok(!accepted(values[0] / 2), `${name}: the program takes speeds below ${values[0]}`);
-        assert.ok(!accepted(values.at(-1) * 2), `${name}: the program takes speeds above ${values.at(-1)}`);
+        assert.ok(!accepted(values.at(-1) * 2),
+                  `${name}: the program takes speeds above ${values.at(-1)}`);
     }
 });
 

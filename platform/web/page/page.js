@@ -1,11 +1,11 @@
 // The page around a program (the game, the showcase, or a program on the kit): it draws each
 // presented picture into the canvas at a whole-number scale with only the 4:3 stretch
-// blending rows (the CRT look's the core draws), queues the player's pointer, buttons and keys for the program, and offers
-// fullscreen, a screenshot, a key press, the CRT look, the screen keyboard, the speed, the
-// recording, a link to share it, and watching a recording (a #rec= link, a file opened or
-// dropped). It says in words what the picture shows, as the program words it, and plainly why
-// when the program cannot start or a recording cannot be played. window.zfdk lets tests and
-// measurements read what the program showed and did, and when.
+// blending rows (the CRT look the core draws), queues the player's pointer, buttons and keys
+// for the program, and offers fullscreen, a screenshot, a key press, the CRT look, the screen
+// keyboard, the speed, the recording, a link to share it, and watching a recording (a #rec=
+// link, a file opened or dropped). It says in words what the picture shows, as the program
+// words it, and plainly why when the program cannot start or a recording cannot be played.
+// window.zfdk lets tests and measurements read what the program showed and did, and when.
 "use strict";
 (() => {
     const W = 320;
