@@ -30,10 +30,10 @@ EM_JS(void, js_present, (const uint32_t* argb, int top, int bottom), {
 });
 
 // The picture in the CRT look as the core draws it: the canvas's width x height device pixels
-// (0xXXRRGGBB), of which the rectangle x, y, w, h changed.
-EM_JS(void, js_frame, (const uint32_t* pixels, int width, int height, int x, int y, int w, int h), {
+// (0xAARRGGBB), of which the `count` rectangles at `rects` (x, y, w, h each) changed.
+EM_JS(void, js_frame, (const uint32_t* pixels, int width, int height, const int* rects, int count), {
     Module.zfdkHost.frame(HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height), width,
-                          height, x, y, w, h);
+                          height, HEAP32.slice(rects >> 2, (rects >> 2) + 4 * count));
 });
 
 EM_JS(void, js_show, (int shown), {
@@ -250,8 +250,11 @@ private:
             pixels_ = std::vector<uint32_t>(size);
         }
         const FrameImage image{pixels_.data(), rect_.w, rect_.h, rect_.w * 4};
-        for (const ViewRect& r : frame_.draw(argb, changes, image, rect_)) {
-            js_frame(pixels_.data(), rect_.w, rect_.h, r.x, r.y, r.w, r.h);
+        const std::vector<ViewRect>& written = frame_.draw(argb, changes, image, rect_);
+        static_assert(sizeof(ViewRect) == 4 * sizeof(int));
+        if (!written.empty()) {
+            js_frame(pixels_.data(), rect_.w, rect_.h, &written.front().x,
+                     static_cast<int>(written.size()));
         }
     }
 

@@ -788,6 +788,42 @@ function waitForWholeCanvas(page) {
     }, null, {polling: 100});
 }
 
+// The page's canvas holds what zfdk-look draws of the page's own screenshot in the CRT look at
+// 1280 x 960, waiting until it does.
+async function sameAsCore(page, what) {
+    const [download] = await Promise.all([page.waitForEvent("download"),
+                                          page.click("#screenshot")]);
+    const shot = path.join(work, `crt-${what}.png`);
+    await download.saveAs(shot);
+    const expected = path.join(work, `crt-${what}-expected.png`);
+    const look = path.join(path.dirname(native), "../tools/zfdk-look");
+    const r = spawnSync(look, ["crt", "1280", "960", shot, expected]);
+    assert.strictEqual(r.status, 0, `zfdk-look: ${r.stderr}`);
+    // The canvas until it holds the core's pixels, or the pixels that still differ.
+    const differ = await page.evaluate(async (png) => {
+        const image = await createImageBitmap(
+            await (await fetch(`data:image/png;base64,${png}`)).blob(),
+            {colorSpaceConversion: "none", premultiplyAlpha: "none"});
+        const g = new OffscreenCanvas(image.width, image.height).getContext("2d");
+        g.drawImage(image, 0, 0);
+        const want = g.getImageData(0, 0, image.width, image.height).data;
+        const c = document.getElementById("screen");
+        const since = performance.now();
+        for (;;) {
+            const got = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+            let n = 0;
+            for (let i = 0; i < want.length; i++) {
+                n += got[i] !== want[i] ? 1 : 0;
+            }
+            if (n === 0 || performance.now() - since > 20000) {
+                return n;
+            }
+            await new Promise((r) => setTimeout(r, 100));
+        }
+    }, fs.readFileSync(expected).toString("base64"));
+    assert.strictEqual(differ, 0, `the page's CRT look of the ${what} differs from the core's`);
+}
+
 // The CRT look is the window core's: shown 1280 x 960 device pixels large, the page's canvas
 // holds what zfdk-look draws of the same picture (the page's own screenshot of it) at that
 // size, as a window at --look crt --scale 4 draws it.
@@ -803,37 +839,14 @@ test("the CRT look: the window core's device pixels at 1280 x 960", async () => 
         });
         assert.deepStrictEqual(size, [1280, 960, 1280, 960],
                                "the canvas is not 1280 x 960 device pixels");
-        const [download] = await Promise.all([page.waitForEvent("download"),
-                                              page.click("#screenshot")]);
-        const shot = path.join(work, "crt-shot.png");
-        await download.saveAs(shot);
-        const expected = path.join(work, "crt-expected.png");
-        const look = path.join(path.dirname(native), "../tools/zfdk-look");
-        const r = spawnSync(look, ["crt", "1280", "960", shot, expected]);
-        assert.strictEqual(r.status, 0, `zfdk-look: ${r.stderr}`);
-        // The canvas until it holds the core's pixels, or the pixels that still differ.
-        const differ = await page.evaluate(async (png) => {
-            const image = await createImageBitmap(
-                await (await fetch(`data:image/png;base64,${png}`)).blob(),
-                {colorSpaceConversion: "none", premultiplyAlpha: "none"});
-            const g = new OffscreenCanvas(image.width, image.height).getContext("2d");
-            g.drawImage(image, 0, 0);
-            const want = g.getImageData(0, 0, image.width, image.height).data;
-            const c = document.getElementById("screen");
-            const since = performance.now();
-            for (;;) {
-                const got = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
-                let n = 0;
-                for (let i = 0; i < want.length; i++) {
-                    n += got[i] !== want[i] ? 1 : 0;
-                }
-                if (n === 0 || performance.now() - since > 20000) {
-                    return n;
-                }
-                await new Promise((r) => setTimeout(r, 100));
-            }
-        }, fs.readFileSync(expected).toString("base64"));
-        assert.strictEqual(differ, 0, "the page's CRT look differs from the core's");
+        // The title as the look's first picture, then the result after a game's pictures,
+        // each drawn only where it changed.
+        await sameAsCore(page, "title");
+        await page.click("#screen");
+        await page.keyboard.press("Space");
+        await page.waitForFunction(() => window.zfdk.status().startsWith("Result"));
+        await waitForHeldPicture(page);
+        await sameAsCore(page, "result");
     } finally {
         await context.close();
     }

@@ -161,21 +161,24 @@
             draw(top, bottom);
         },
         // The picture in the CRT look, width x height device pixels in 32-bit colour, of which
-        // the rectangle x, y, w, h changed; one drawn for a canvas since resized is left out,
-        // as the core draws again for the new size.
-        frame(argb, width, height, x, y, w, h) {
+        // the rectangles in `rects` (x, y, w, h each) changed; one drawn for a canvas since
+        // resized is left out, as the core draws again for the new size.
+        frame(argb, width, height, rects) {
             if (width !== canvas.width || height !== canvas.height) {
                 return;
             }
             presented();
-            const part = new ImageData(w, h);
-            const out = new Uint32Array(part.data.buffer);
-            for (let j = 0; j < h; j++) {
-                for (let i = 0, at = (y + j) * width + x; i < w; i++) {
-                    out[j * w + i] = rgba(argb[at + i]);
+            for (let k = 0; k < rects.length; k += 4) {
+                const [x, y, w, h] = rects.subarray(k, k + 4);
+                const part = new ImageData(w, h);
+                const out = new Uint32Array(part.data.buffer);
+                for (let j = 0; j < h; j++) {
+                    for (let i = 0, at = (y + j) * width + x; i < w; i++) {
+                        out[j * w + i] = rgba(argb[at + i]);
+                    }
                 }
+                context.putImageData(part, x, y);
             }
-            context.putImageData(part, x, y);
         },
         mode(on) {
             graphics = on;
