@@ -30,6 +30,8 @@ set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
 #   analysis.
 # - The small allocator, for a program that allocates little, and terser over emscripten's
 #   runtime, whose own minifying keeps the local names (the closure compiler is not in Debian).
+# - Optimised at link time, across the program, its library and the platform: inlined and
+#   left out across their files as within one.
 function(zfdk_small_page target)
     set(platform zfdk_page_entry zfdk_web zfdk_view zfdk_machine)
     set(libraries zfdk_graphic zfdk_zepnw zfdk_mouse zfdk_schrift)
@@ -53,7 +55,7 @@ function(zfdk_small_page target)
     set(lists ${PROJECT_SOURCE_DIR}/cmake/asyncify_library.txt
               ${PROJECT_SOURCE_DIR}/cmake/asyncify_ours.txt)
     set_target_properties(${target} PROPERTIES LINK_OPTIONS "${options};-fignore-exceptions")
-    target_link_options(${target} PRIVATE -sMALLOC=emmalloc
+    target_link_options(${target} PRIVATE -flto -sMALLOC=emmalloc
         -sASYNCIFY_REMOVE=@${PROJECT_SOURCE_DIR}/cmake/asyncify_library.txt
         -sASYNCIFY_ADD=@${PROJECT_SOURCE_DIR}/cmake/asyncify_ours.txt)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${lists})
@@ -78,7 +80,8 @@ function(zfdk_without_exceptions target)
                                                 ZFDK_NO_EXCEPTION_CATCHING=1)
     get_target_property(options ${target} COMPILE_OPTIONS)
     list(REMOVE_ITEM options -fexceptions)
-    set_target_properties(${target} PROPERTIES COMPILE_OPTIONS "${options};-fignore-exceptions")
+    set_target_properties(${target} PROPERTIES
+        COMPILE_OPTIONS "${options};-fignore-exceptions;-flto")
 endfunction()
 
 # terser over a page program's runtime, NAME.js in DIR.
