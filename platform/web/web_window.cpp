@@ -1,8 +1,8 @@
 // The browser's page under the window core. The page's script (page/page.js) draws the pictures
-// into its canvas and queues the player's pointer, buttons and keys; this side hands them to the
-// core and waits by giving the browser its turn (ASYNCIFY). The page reads back the session's
-// input, the last picture shown, their count and their --frame-hashes lines, and learns the
-// program's end.
+// into its canvas (the CRT look as the core's CpuFrame draws it here) and queues the player's
+// pointer, buttons and keys; this side hands them to the core and waits by giving the browser
+// its turn (ASYNCIFY). The page reads back the session's input, the last picture shown, their
+// count and their --frame-hashes lines, and learns the program's end.
 #include <emscripten.h>
 
 #include <algorithm>
