@@ -5,7 +5,9 @@
 # from disk: the program is written in too, and the links to files beside it go. NAME is the
 # program's name, for a template that leaves it open (@NAME@).
 #   cmake -DPAGE=program.html -DSOURCE=platform/web/page -DSCRIPT=page.min.js -DOUT=site/x.html
-#         [-DNAME=zfdk] [-DSCRIPT_NAME=page.js] [-DPROGRAM=zfdk.js] -P inline_page.cmake
+#         [-DNAME=zfdk] [-DSCRIPT_NAME=page.js] [-DPROGRAM=zfdk.js] [-DSPEEDS=speeds.html]
+#         -P inline_page.cmake
+# SPEEDS holds the speed choices (page_speeds.cmake) for a template's @SPEEDS@.
 # PAGE is in SOURCE, the folder of the style sheets, unless it is a full path (a program's own
 # page). SCRIPT takes the place of the page's <script src="SCRIPT_NAME">.
 cmake_minimum_required(VERSION 3.25)  # @NAME@ below is a placeholder, not a variable
@@ -15,6 +17,11 @@ endif()
 file(READ ${PAGE} html)
 if(NAME)
     string(REPLACE "@NAME@" "${NAME}" html "${html}")
+endif()
+if(SPEEDS)
+    file(READ ${SPEEDS} speeds)
+    string(STRIP "${speeds}" speeds)
+    string(REPLACE "@SPEEDS@" "${speeds}" html "${html}")
 endif()
 file(READ ${SCRIPT} js)
 # Every style sheet the page names (page.css, and one of its own).

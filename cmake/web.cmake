@@ -4,8 +4,8 @@
 # program with one), and the page's program sleeps and awaits input by unwinding to the
 # browser's event loop (ASYNCIFY).
 #   The includer names the page's parts: ZFDK_PAGE_SOURCE (the folder with the page templates
-#   and page.css), ZFDK_PAGE_SCRIPT (the pages' minified script) and ZFDK_INLINE_PAGE (the
-#   inline_page.cmake that writes a page).
+#   and page.css), ZFDK_PAGE_SCRIPT (the pages' minified script), ZFDK_PAGE_SPEEDS (the speed
+#   choices, page_speeds.cmake) and ZFDK_INLINE_PAGE (the inline_page.cmake that writes a page).
 set(ZFDK_WEB_OPTIONS -fexceptions)
 
 # A program for plain node, one file with its wasm inside, compiled synchronously, reading and
@@ -15,11 +15,12 @@ set(ZFDK_NODE_LINK_OPTIONS
     -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
 
 # The link options of a program for a page: a factory createZfdk() that the page's own script
-# calls, sleeping and waiting by unwinding to the browser's event loop.
+# calls, sleeping and waiting by unwinding to the browser's event loop. Its memory grows for the
+# CRT look, drawn at the canvas's size in device pixels.
 function(zfdk_page_link_options target)
     target_link_options(${target} PRIVATE
         -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=createZfdk -sASYNCIFY=1
-        -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=0
+        -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=0 -sALLOW_MEMORY_GROWTH=1
         "-sEXPORTED_FUNCTIONS=_main,_zfdk_recording,_zfdk_picture,_zfdk_pictures,_zfdk_frame_hashes,_zfdk_describe"
         "-sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8")
 endfunction()
@@ -42,8 +43,10 @@ function(zfdk_write_page target name page out)
     endif()
     add_custom_command(OUTPUT ${out}
         COMMAND ${CMAKE_COMMAND} -DPAGE=${page} -DNAME=${name} -DSOURCE=${from}
-                -DSCRIPT=${ZFDK_PAGE_SCRIPT} ${program} -DOUT=${out} -P ${ZFDK_INLINE_PAGE}
-        DEPENDS ${template} ${from}/page.css ${ZFDK_PAGE_SCRIPT} ${ZFDK_INLINE_PAGE}
+                -DSCRIPT=${ZFDK_PAGE_SCRIPT} -DSPEEDS=${ZFDK_PAGE_SPEEDS} ${program} -DOUT=${out}
+                -P ${ZFDK_INLINE_PAGE}
+        DEPENDS ${template} ${from}/page.css ${ZFDK_PAGE_SCRIPT} ${ZFDK_PAGE_SPEEDS}
+                ${ZFDK_INLINE_PAGE}
                 ${arg_DEPENDS}
         VERBATIM)
     add_custom_target(${target}-page ALL DEPENDS ${out})

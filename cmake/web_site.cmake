@@ -4,6 +4,7 @@
 # files.
 set(ZFDK_PAGE_SOURCE ${PROJECT_SOURCE_DIR}/platform/web/page)
 set(ZFDK_PAGE_SCRIPT ${PROJECT_BINARY_DIR}/page/page.min.js)
+set(ZFDK_PAGE_SPEEDS ${PROJECT_BINARY_DIR}/page/speeds.html)
 set(ZFDK_INLINE_PAGE ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake)
 set(ZFDK_SITE ${PROJECT_BINARY_DIR}/site)
 include(${CMAKE_CURRENT_LIST_DIR}/web.cmake)
@@ -29,6 +30,8 @@ set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG")
 #   analysis.
 # - The small allocator, for a program that allocates little, and terser over emscripten's
 #   runtime, whose own minifying keeps the local names (the closure compiler is not in Debian).
+# - Optimised at link time, across the program, its library and the platform: inlined and
+#   left out across their files as within one.
 function(zfdk_small_page target)
     set(platform zfdk_page_entry zfdk_web zfdk_view zfdk_machine)
     set(libraries zfdk_graphic zfdk_zepnw zfdk_mouse zfdk_schrift)
@@ -52,7 +55,7 @@ function(zfdk_small_page target)
     set(lists ${PROJECT_SOURCE_DIR}/cmake/asyncify_library.txt
               ${PROJECT_SOURCE_DIR}/cmake/asyncify_ours.txt)
     set_target_properties(${target} PROPERTIES LINK_OPTIONS "${options};-fignore-exceptions")
-    target_link_options(${target} PRIVATE -sMALLOC=emmalloc
+    target_link_options(${target} PRIVATE -flto -sMALLOC=emmalloc
         -sASYNCIFY_REMOVE=@${PROJECT_SOURCE_DIR}/cmake/asyncify_library.txt
         -sASYNCIFY_ADD=@${PROJECT_SOURCE_DIR}/cmake/asyncify_ours.txt)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${lists})
@@ -77,7 +80,8 @@ function(zfdk_without_exceptions target)
                                                 ZFDK_NO_EXCEPTION_CATCHING=1)
     get_target_property(options ${target} COMPILE_OPTIONS)
     list(REMOVE_ITEM options -fexceptions)
-    set_target_properties(${target} PROPERTIES COMPILE_OPTIONS "${options};-fignore-exceptions")
+    set_target_properties(${target} PROPERTIES
+        COMPILE_OPTIONS "${options};-fignore-exceptions;-flto")
 endfunction()
 
 # terser over a page program's runtime, NAME.js in DIR.
@@ -100,8 +104,28 @@ function(zfdk_page_script name)
         DEPENDS ${files})
     add_custom_target(zfdk-${name}-script DEPENDS ${out})
 endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/page_speeds.cmake)
+zfdk_page_speeds(${PROJECT_SOURCE_DIR}/platform/view/window_options.h ${ZFDK_PAGE_SPEEDS})
 find_program(ZFDK_TERSER terser REQUIRED)
 zfdk_page_script(page link_data.js picture_fit.js indexed_png.js page.js)
+
+# Files of the site that its service worker keeps for offline play (sw.js's list, written when
+# every directory has named its own).
+function(zfdk_site_offline)
+    set_property(GLOBAL APPEND PROPERTY ZFDK_SITE_OFFLINE ${ARGN})
+endfunction()
+function(zfdk_write_service_worker)
+    get_property(files GLOBAL PROPERTY ZFDK_SITE_OFFLINE)
+    list(TRANSFORM files PREPEND "\"")
+    list(TRANSFORM files APPEND "\"")
+    list(JOIN files ", " files)
+    file(READ ${ZFDK_PAGE_SOURCE}/sw.js worker)
+    string(REPLACE "@FILES@" "${files}" worker "${worker}")
+    file(CONFIGURE OUTPUT ${ZFDK_SITE}/sw.js CONTENT "${worker}" @ONLY)
+endfunction()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZFDK_PAGE_SOURCE}/sw.js)
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL zfdk_write_service_worker)
+zfdk_site_offline(./)
 
 # A program for node, node/NAME.js.
 function(zfdk_node_program target)
@@ -119,6 +143,7 @@ function(zfdk_site_program target name page)
     zfdk_page_link_options(${target})
     zfdk_terse_runtime(${target} ${ZFDK_SITE}/${name}.js)
     zfdk_write_page(${target} ${name} ${page} ${ZFDK_SITE}/${file})
+    zfdk_site_offline(${file} ${name}.js ${name}.wasm)
 endfunction()
 
 # The page that works opened from disk, for people who keep a copy: one file with the style,
@@ -158,6 +183,7 @@ function(zfdk_playground_page target)
                 ${ZFDK_INLINE_PAGE})
     add_custom_target(${target}-page ALL DEPENDS ${ZFDK_SITE}/playground.html)
     add_dependencies(${target}-page zfdk-playground-script)
+    zfdk_site_offline(playground.html zfdk-playground.js zfdk-playground.wasm)
 endfunction()
 
 # The kit's programs inside this tree: zfdk::program for node, zfdk::page for a page, and the
@@ -185,6 +211,7 @@ foreach(example paint ask)
     target_link_libraries(${example} PRIVATE zfdk::program)
     set_target_properties(${example} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/node)
     zfdk_add_web_page(${example} DIRECTORY ${ZFDK_SITE})
+    zfdk_site_offline(${example}.html ${example}.js ${example}.wasm)
 endforeach()
 
 # The site's other files: the game's icon in each size the pages and the manifest name, drawn
@@ -198,13 +225,14 @@ foreach(size 16 32 180 192 512)
     add_custom_command(OUTPUT ${icon} COMMAND ${ZFDK_MAKE_ICON} --size ${size} ${icon}
         DEPENDS ${ZFDK_MAKE_ICON} COMMENT "Drawing the site's ${size} px icon")
     list(APPEND site_files ${icon})
+    zfdk_site_offline(icon-${size}.png)
 endforeach()
-foreach(file ${PROJECT_SOURCE_DIR}/game/web/manifest.webmanifest ${ZFDK_PAGE_SOURCE}/sw.js)
-    get_filename_component(name ${file} NAME)
-    add_custom_command(OUTPUT ${ZFDK_SITE}/${name}
-        COMMAND ${CMAKE_COMMAND} -E copy ${file} ${ZFDK_SITE}/${name} DEPENDS ${file})
-    list(APPEND site_files ${ZFDK_SITE}/${name})
-endforeach()
+set(manifest ${PROJECT_SOURCE_DIR}/game/web/manifest.webmanifest)
+add_custom_command(OUTPUT ${ZFDK_SITE}/manifest.webmanifest
+    COMMAND ${CMAKE_COMMAND} -E copy ${manifest} ${ZFDK_SITE}/manifest.webmanifest
+    DEPENDS ${manifest})
+list(APPEND site_files ${ZFDK_SITE}/manifest.webmanifest)
+zfdk_site_offline(manifest.webmanifest)
 add_custom_command(OUTPUT ${ZFDK_SITE}/preview.png
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/images/title.png
             ${ZFDK_SITE}/preview.png

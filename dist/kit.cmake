@@ -134,7 +134,7 @@ if(EMSCRIPTEN)
     install(FILES ${PROJECT_SOURCE_DIR}/cmake/web.cmake DESTINATION ${cmake_dir}
             RENAME zfdk-web.cmake ${kit_options})
     install(FILES ${PROJECT_SOURCE_DIR}/cmake/inline_page.cmake ${ZFDK_PAGE_SOURCE}/program.html
-                  ${ZFDK_PAGE_SOURCE}/page.css ${ZFDK_PAGE_SCRIPT}
+                  ${ZFDK_PAGE_SOURCE}/page.css ${ZFDK_PAGE_SCRIPT} ${ZFDK_PAGE_SPEEDS}
             DESTINATION ${cmake_dir}/page ${kit_options})
 elseif(WIN32)
     # The libraries of tools/windows/build-deps.sh, so that find_package(PNG) and GIF find

@@ -1,18 +1,20 @@
 // The browser's page under the window core. The page's script (page/page.js) draws the pictures
-// into its canvas and queues the player's pointer, buttons and keys; this side hands them to the
-// core and waits by giving the browser its turn (ASYNCIFY). The page reads back the session's
-// input, the last picture shown, their count and their --frame-hashes lines, and learns the
-// program's end.
+// into its canvas (the CRT look as the core's CpuFrame draws it here) and queues the player's
+// pointer, buttons and keys; this side hands them to the core and waits by giving the browser
+// its turn (ASYNCIFY). The page reads back the session's input, the last picture shown, their
+// count and their --frame-hashes lines, and learns the program's end.
 #include <emscripten.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/machine/dos_keys.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/picture.h"
+#include "platform/view/cpu_frame.h"
 #include "platform/view/window_core.h"
 
 namespace {
@@ -25,6 +27,13 @@ std::string g_frame_hashes;  // the lines --frame-hashes writes, for comparing w
 // clang-format off
 EM_JS(void, js_present, (const uint32_t* argb, int top, int bottom), {
     Module.zfdkHost.present(HEAPU32.subarray(argb >> 2, (argb >> 2) + 64000), top, bottom);
+});
+
+// The picture in the CRT look as the core draws it: the canvas's width x height device pixels
+// (0xAARRGGBB), of which the `count` rectangles at `rects` (x, y, w, h each) changed.
+EM_JS(void, js_frame, (const uint32_t* pixels, int width, int height, const int* rects, int count), {
+    Module.zfdkHost.frame(HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height), width,
+                          height, HEAP32.slice(rects >> 2, (rects >> 2) + 4 * count));
 });
 
 EM_JS(void, js_show, (int shown), {
@@ -45,7 +54,7 @@ EM_JS(void, js_screenshot, (const uint8_t* indices, const uint8_t* dac), {
 });
 
 // The kinds of input the page queues, in the order of js_next_input's list of their names.
-enum class PageInput { None, View, Pointer, Buttons, Key, Hidden, Pad, Speed };
+enum class PageInput { None, View, Pointer, Buttons, Key, Hidden, Pad, Speed, Look };
 
 // The next queued input and its kind (None when none is queued). "view": where
 // the picture is (place[0..2]: device pixels per CSS pixel, the canvas's width and height in
@@ -53,7 +62,8 @@ enum class PageInput { None, View, Pointer, Buttons, Key, Hidden, Pad, Speed };
 // bits[0], the buttons held, and 8 when a finger or a pen holds them; "key": code and text as
 // UTF-8, modifier bits in bits[0]; "hidden": bits[0] 1 when the page was hidden, 0 when shown
 // again; "pad": place[0..2], the left stick's x and y and the right trigger, the buttons in
-// bits[0] as pad_state below reads them; "speed": place[0].
+// bits[0] as pad_state below reads them; "speed": place[0]; "look": bits[0] 1 for the CRT look,
+// 0 for the sharp one.
 EM_JS(int, js_next_input, (double* place, int* bits, char* code, char* text, int size), {
     const e = Module.zfdkHost.nextInput();
     if (!e) return 0;
@@ -66,12 +76,14 @@ EM_JS(int, js_next_input, (double* place, int* bits, char* code, char* text, int
     HEAP32[bits >> 2] = e.type === "buttons" ? e.buttons | (e.held ? 8 : 0)
                       : e.type === "pad" ? e.bits
                       : e.type === "hidden" ? (e.hidden ? 1 : 0)
+                      : e.type === "look" ? (e.crt ? 1 : 0)
                       : e.mods | 0;
     if (e.type === "key") {
         stringToUTF8(e.code, code, size);
         stringToUTF8(e.text, text, size);
     }
-    return ["view", "pointer", "buttons", "key", "hidden", "pad", "speed"].indexOf(e.type) + 1;
+    return ["view", "pointer", "buttons", "key", "hidden", "pad", "speed",
+            "look"].indexOf(e.type) + 1;
 });
 
 EM_ASYNC_JS(void, js_wait_input, (int timeout_ms), {
@@ -141,6 +153,9 @@ public:
                     ppp_ = place[0] > 0.0 ? place[0] : 1.0;
                     rect_ = ViewRect{0, 0, static_cast<int>(std::lround(place[1])),
                                      static_cast<int>(std::lround(place[2]))};
+                    if (crt_) {
+                        core_.on_redraw();  // the canvas was cleared
+                    }
                     break;
                 case PageInput::Pointer:
                     core_.on_pointer(place[0], place[1]);
@@ -160,6 +175,11 @@ public:
                 case PageInput::Speed:
                     core_.on_speed(place[0]);
                     break;
+                case PageInput::Look:
+                    crt_ = bits != 0;
+                    frame_.set_look(crt_ ? Look::Crt : Look::Sharp);
+                    core_.on_redraw();  // the page shows the other look's canvas
+                    break;
             }
         }
     }
@@ -178,8 +198,13 @@ public:
         js_show(shown ? 1 : 0);
     }
 
-    // The page converts only the rows that changed.
+    // The sharp look is the page's: it converts only the rows that changed and scales them
+    // itself. The CRT look is the core's, drawn here at the canvas's size in device pixels.
     void draw(const uint32_t* argb, const PictureChanges* changes) override {
+        if (crt_) {
+            draw_crt(argb, changes);
+            return;
+        }
         int top = 0;
         int bottom = kScreenHeight - 1;
         if (changes != nullptr) {
@@ -219,6 +244,20 @@ public:
     }
 
 private:
+    void draw_crt(const uint32_t* argb, const PictureChanges* changes) {
+        const size_t size = static_cast<size_t>(rect_.w) * static_cast<size_t>(rect_.h);
+        if (pixels_.size() != size) {
+            pixels_ = std::vector<uint32_t>(size);
+        }
+        const FrameImage image{pixels_.data(), rect_.w, rect_.h, rect_.w * 4};
+        const std::vector<ViewRect>& written = frame_.draw(argb, changes, image, rect_);
+        static_assert(sizeof(ViewRect) == 4 * sizeof(int));
+        if (!written.empty()) {
+            js_frame(pixels_.data(), rect_.w, rect_.h, &written.front().x,
+                     static_cast<int>(written.size()));
+        }
+    }
+
     // The page reports all buttons held; the core hears each change. A finger's or a pen's
     // tap may be shorter than a frame: it is held until read.
     void buttons(uint16_t now, bool held_until_read) {
@@ -248,6 +287,9 @@ private:
     WindowCore& core_;
     ViewRect rect_{0, 0, kScreenWidth, kScreenHeight};
     double ppp_ = 1.0;
+    bool crt_ = false;
+    CpuFrame frame_;
+    std::vector<uint32_t> pixels_;  // the CRT look's canvas
 };
 
 }  // namespace

@@ -759,6 +759,7 @@ test("display scales: whole device pixels from a whole device pixel; the CRT loo
             const shown = pictureHash(await picture(page));
             await page.click("#crt");
             assert.strictEqual(await page.getAttribute("#crt", "aria-pressed"), "true");
+            await waitForWholeCanvas(page);
             assert.notStrictEqual(await canvasPixels(), sharp, `the CRT look shows nothing ${where}`);
             assert.strictEqual(pictureHash(await picture(page)), shown);
             await page.click("#crt");
@@ -770,6 +771,84 @@ test("display scales: whole device pixels from a whole device pixel; the CRT loo
         } finally {
             await context.close();
         }
+    }
+});
+
+// Until every pixel of the canvas is drawn (opaque).
+function waitForWholeCanvas(page) {
+    return page.waitForFunction(() => {
+        const c = document.getElementById("screen");
+        const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+        for (let i = 3; i < d.length; i += 4) {
+            if (d[i] !== 255) {
+                return false;
+            }
+        }
+        return true;
+    }, null, {polling: 100});
+}
+
+// The page's canvas holds what zfdk-look draws of the page's own screenshot in the CRT look at
+// 1280 x 960, waiting until it does.
+async function sameAsCore(page, what) {
+    const [download] = await Promise.all([page.waitForEvent("download"),
+                                          page.click("#screenshot")]);
+    const shot = path.join(work, `crt-${what}.png`);
+    await download.saveAs(shot);
+    const expected = path.join(work, `crt-${what}-expected.png`);
+    const look = path.join(path.dirname(native), "../tools/zfdk-look");
+    const r = spawnSync(look, ["crt", "1280", "960", shot, expected]);
+    assert.strictEqual(r.status, 0, `zfdk-look: ${r.stderr}`);
+    // The canvas until it holds the core's pixels, or the pixels that still differ.
+    const differ = await page.evaluate(async (png) => {
+        const image = await createImageBitmap(
+            await (await fetch(`data:image/png;base64,${png}`)).blob(),
+            {colorSpaceConversion: "none", premultiplyAlpha: "none"});
+        const g = new OffscreenCanvas(image.width, image.height).getContext("2d");
+        g.drawImage(image, 0, 0);
+        const want = g.getImageData(0, 0, image.width, image.height).data;
+        const c = document.getElementById("screen");
+        const since = performance.now();
+        for (;;) {
+            const got = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+            let n = 0;
+            for (let i = 0; i < want.length; i++) {
+                n += got[i] !== want[i] ? 1 : 0;
+            }
+            if (n === 0 || performance.now() - since > 20000) {
+                return n;
+            }
+            await new Promise((r) => setTimeout(r, 100));
+        }
+    }, fs.readFileSync(expected).toString("base64"));
+    assert.strictEqual(differ, 0, `the page's CRT look of the ${what} differs from the core's`);
+}
+
+// The CRT look is the window core's: shown 1280 x 960 device pixels large, the page's canvas
+// holds what zfdk-look draws of the same picture (the page's own screenshot of it) at that
+// size, as a window at --look crt --scale 4 draws it.
+test("the CRT look: the window core's device pixels at 1280 x 960", async () => {
+    const {context, page} = await openPage({viewport: {width: 1300, height: 1200}});
+    try {
+        await waitForHeldPicture(page);
+        await page.click("#crt");
+        const size = await page.evaluate(() => {
+            const c = document.getElementById("screen");
+            const r = c.getBoundingClientRect();
+            return [r.width * devicePixelRatio, r.height * devicePixelRatio, c.width, c.height];
+        });
+        assert.deepStrictEqual(size, [1280, 960, 1280, 960],
+                               "the canvas is not 1280 x 960 device pixels");
+        // The title as the look's first picture, then the result after a game's pictures,
+        // each drawn only where it changed.
+        await sameAsCore(page, "title");
+        await page.click("#screen");
+        await page.keyboard.press("Space");
+        await page.waitForFunction(() => window.zfdk.status().startsWith("Result"));
+        await waitForHeldPicture(page);
+        await sameAsCore(page, "result");
+    } finally {
+        await context.close();
     }
 });
 
@@ -911,6 +990,33 @@ test("site: the game page with its script and program is at most 131 KB", async 
     const bytes = ["index.html", "zfdk.js", "zfdk.wasm"]
         .reduce((sum, f) => sum + fs.statSync(path.join(site, f)).size, 0);
     assert.ok(bytes <= 131 * 1024, `the game page is ${(bytes / 1024).toFixed(1)} KB`);
+});
+
+// The pages offer the speeds the program takes, from the slowest to the fastest: every choice
+// is one the native command accepts, half the slowest and twice the fastest are refused, and
+// normal speed is chosen.
+test("site: the speed choices are the program's own range", async () => {
+    const accepted = (speed) => {
+        const file = path.join(work, "speed.input");
+        fs.writeFileSync(file, "");
+        const r = spawnSync(native, ["--headless", "--speed", String(speed), "--input", file]);
+        return r.status !== 2 && !/--speed/.test(r.stderr.toString());
+    };
+    for (const name of ["index.html", "showcase.html", "paint.html", "zfdk.html"]) {
+        const html = fs.readFileSync(path.join(site, name), "utf8");
+        const select = html.match(/<select id="speed"[^>]*>(.*?)<\/select>/s);
+        assert.ok(select, `${name} has no speed choice`);
+        const options = [...select[1].matchAll(/<option value="([^"]+)"( selected)?>/g)];
+        const values = options.map((o) => Number(o[1]));
+        assert.ok(values.length >= 3, `${name}: ${select[1]}`);
+        assert.deepStrictEqual(options.filter((o) => o[2]).map((o) => o[1]), ["1"], name);
+        for (const v of values) {
+            assert.ok(accepted(v), `${name}: ${v} is refused by the program`);
+        }
+        assert.ok(!accepted(values[0] / 2), `${name}: the program takes speeds below ${values[0]}`);
+        assert.ok(!accepted(values.at(-1) * 2),
+                  `${name}: the program takes speeds above ${values.at(-1)}`);
+    }
 });
 
 test("site: icons drawn in every size named, the manifest, the preview, the download", async () => {

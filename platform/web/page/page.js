@@ -1,11 +1,11 @@
 // The page around a program (the game, the showcase, or a program on the kit): it draws each
 // presented picture into the canvas at a whole-number scale with only the 4:3 stretch
-// blending rows, queues the player's pointer, buttons and keys for the program, and offers
-// fullscreen, a screenshot, a key press, the CRT look, the screen keyboard, the speed, the
-// recording, a link to share it, and watching a recording (a #rec= link, a file opened or
-// dropped). It says in words what the picture shows, as the program words it, and plainly why
-// when the program cannot start or a recording cannot be played. window.zfdk lets tests and
-// measurements read what the program showed and did, and when.
+// blending rows (the CRT look the core draws), queues the player's pointer, buttons and keys
+// for the program, and offers fullscreen, a screenshot, a key press, the CRT look, the screen
+// keyboard, the speed, the recording, a link to share it, and watching a recording (a #rec=
+// link, a file opened or dropped). It says in words what the picture shows, as the program
+// words it, and plainly why when the program cannot start or a recording cannot be played.
+// window.zfdk lets tests and measurements read what the program showed and did, and when.
 "use strict";
 (() => {
     const W = 320;
@@ -31,30 +31,31 @@
         const room = stage.getBoundingClientRect();
         const ratio = window.devicePixelRatio || 1;
         fitPicture(canvas, room.width, room.height);
-        // The picture at the whole-number scale in `sharp`, and the 4:3 stretch drawn into the
-        // canvas (see draw). The canvas is as large as shown, its columns the screen's; at a
-        // whole scale in the sharp look it has a column per picture column instead, which the
+        // The sharp look: the picture at the whole-number scale in `sharp`, and the 4:3 stretch
+        // drawn into the canvas (see draw). The canvas is as large as shown, its columns the
+        // screen's; at a whole scale it has a column per picture column instead, which the
         // browser widens to the same pixels by repeating each (pixelated), for a canvas a
-        // scale's width smaller to draw and to hand to the compositor.
-        const scale = canvas.width / W;
+        // scale's width smaller to draw and to hand to the compositor. The CRT look: the core
+        // draws the canvas, a pixel for every device pixel it covers (host.frame).
         const whole = Math.abs(parseFloat(canvas.style.width) * ratio - canvas.width) < 0.01;
-        const narrow = whole && !crtLook.on();
+        const narrow = whole && !crtOn();
         sharp.width = narrow ? W : canvas.width;
         sharp.height = canvas.height;
         canvas.width = sharp.width;
         canvas.height = (canvas.height * 6) / 5;
         canvas.style.imageRendering = narrow ? "pixelated" : "";
         alignCorner(ratio);
-        crtLook.fit(scale);
-        draw();
-        tellView();
-    }
-    // Where the picture is, for the core's pointer rules (a pad's motion too): the canvas's
-    // size in device pixels and device pixels per CSS pixel, at every layout.
-    function tellView() {
         const r = canvas.getBoundingClientRect();
-        const ratio = window.devicePixelRatio || 1;
-        push({type: "view", ratio, width: r.width * ratio, height: r.height * ratio});
+        const view = {type: "view", ratio, width: r.width * ratio, height: r.height * ratio};
+        if (crtOn()) {
+            canvas.width = Math.round(view.width);
+            canvas.height = Math.round(view.height);
+        } else {
+            draw();
+        }
+        // Where the picture is, for the core's pointer rules (a pad's motion too) and its
+        // drawing of the CRT look, at every layout.
+        push(view);
     }
 
     // The canvas's corner on a whole device pixel, which centring it rarely gives: layout
@@ -102,7 +103,6 @@
         band(sharpContext, top * scale, (bottom + 1) * scale);
         sharpContext.imageSmoothingEnabled = false;
         sharpContext.drawImage(picture, 0, 0, sharp.width, sharp.height);
-        crtLook.draw();
         sharpContext.restore();
         band(context, Math.floor(top * scale * stretch) - 2,
              Math.ceil((bottom + 1) * scale * stretch) + 2);
@@ -111,57 +111,16 @@
         context.restore();
     }
 
-    // --- The CRT look ---------------------------------------------------------------------
-    // The bar's CRT button: the look of the windows' --look crt over the canvas, off at first.
-    // Each picture line is `scale` canvas rows: its top half lit, its bottom half a gap lit to
-    // 30 % (the glow), under a faint grille of red, green and blue stripes; one tile of that,
-    // multiplied over the picture. Screenshots and window.zfdk.picture() stay the plain picture.
-    const crtLook = (() => {
-        const button = $("crt");
-        let tile = null;  // a pattern of one line's rows and three columns, or null when off
-        let rows = 1;
-        const on = () => button?.getAttribute("aria-pressed") === "true";
-        function fit(scale) {
-            rows = scale;
-            tile = null;
-            if (!on() || rows < 2) {
-                return;  // off, or no room for a gap
-            }
-            const c = document.createElement("canvas");
-            c.width = 3;
-            c.height = rows;
-            const g = c.getContext("2d");
-            const data = g.createImageData(3, rows);
-            for (let y = 0; y < rows; y++) {
-                // The part of the row that is lit, the rest gap.
-                const lit = Math.min(1, Math.max(0, rows / 2 - y));
-                const light = lit + (1 - lit) * 0.3;
-                for (let x = 0; x < 3; x++) {
-                    for (let ch = 0; ch < 3; ch++) {
-                        data.data[(y * 3 + x) * 4 + ch] = Math.round(255 * light * (ch === x ? 1 : 0.875));
-                    }
-                    data.data[(y * 3 + x) * 4 + 3] = 255;
-                }
-            }
-            g.putImageData(data, 0, 0);
-            tile = sharpContext.createPattern(c, "repeat");
-        }
-        function cover() {
-            if (tile) {
-                sharpContext.globalCompositeOperation = "multiply";
-                sharpContext.fillStyle = tile;
-                sharpContext.fillRect(0, 0, sharp.width, sharp.height);
-                sharpContext.globalCompositeOperation = "source-over";
-            }
-        }
-        button?.addEventListener("click", () => {
-            button.setAttribute("aria-pressed", String(!on()));
-            layout();
-            canvas.focus({preventScroll: true});  // keys go on to the program
-        });
-        return {fit, draw: cover, on};
-    })();
-    // --- end of the CRT look --------------------------------------------------------------
+    // The bar's CRT button: the look of the windows' --look crt, drawn by the core, off at
+    // first. Screenshots and window.zfdk.picture() stay the plain picture.
+    const crtButton = $("crt");
+    const crtOn = () => crtButton?.getAttribute("aria-pressed") === "true";
+    crtButton?.addEventListener("click", () => {
+        crtButton.setAttribute("aria-pressed", String(!crtOn()));
+        push({type: "look", crt: crtOn()});
+        layout();
+        canvas.focus({preventScroll: true});  // keys go on to the program
+    });
 
     // Input for the program, taken in at its next platform call; while a recording plays the
     // core leaves the player's own out.
@@ -179,6 +138,14 @@
 
     // When each picture was presented (performance.now(), ms since navigation), for measuring.
     const presentedAt = [];
+    function presented() {
+        listenForPads(false);
+        if (presentedAt.length < 100000) {
+            presentedAt.push(performance.now());
+        }
+    }
+    // 0xAARRGGBB as a canvas's bytes R, G, B, A.
+    const rgba = (c) => (c & 0xff00ff00) | ((c >> 16) & 0xff) | ((c & 0xff) << 16);
     let finished = false;
     const out = [];  // the program's stdout, line by line (the runtime hands over whole lines)
     let credits = null;
@@ -186,16 +153,32 @@
     const host = {
         // The picture in 32-bit colour (0xAARRGGBB); only rows top ... bottom changed.
         present(argb, top, bottom) {
-            listenForPads(false);
-            if (presentedAt.length < 100000) {
-                presentedAt.push(performance.now());
-            }
+            presented();
             for (let i = top * W, end = (bottom + 1) * W; i < end; i++) {
-                const c = argb[i];
-                pixels[i] = (c & 0xff00ff00) | ((c >> 16) & 0xff) | ((c & 0xff) << 16);
+                pixels[i] = rgba(argb[i]);
             }
             pictureContext.putImageData(image, 0, 0, 0, top, W, bottom - top + 1);
             draw(top, bottom);
+        },
+        // The picture in the CRT look, width x height device pixels in 32-bit colour, of which
+        // the rectangles in `rects` (x, y, w, h each) changed; one drawn for a canvas since
+        // resized is left out, as the core draws again for the new size.
+        frame(argb, width, height, rects) {
+            if (width !== canvas.width || height !== canvas.height) {
+                return;
+            }
+            presented();
+            for (let k = 0; k < rects.length; k += 4) {
+                const [x, y, w, h] = rects.subarray(k, k + 4);
+                const part = new ImageData(w, h);
+                const out = new Uint32Array(part.data.buffer);
+                for (let j = 0; j < h; j++) {
+                    for (let i = 0, at = (y + j) * width + x; i < w; i++) {
+                        out[j * w + i] = rgba(argb[at + i]);
+                    }
+                }
+                context.putImageData(part, x, y);
+            }
         },
         mode(on) {
             graphics = on;

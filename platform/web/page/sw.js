@@ -1,13 +1,10 @@
 // Keeps the site for offline play: the first visit stores every file the pages need, and
 // each request then goes to the network first (so a new build is seen at once) and to the
-// stored copy when the network is gone.
+// stored copy when the network is gone. The site's build writes the list of files in, as
+// each of its programs and pages names its own.
 "use strict";
 const store = "zfdk";
-const files = ["./", "index.html", "zfdk.js", "zfdk.wasm", "showcase.html", "zfdk-showcase.js",
-               "zfdk-showcase.wasm", "playground.html", "zfdk-playground.js",
-               "zfdk-playground.wasm", "paint.html", "paint.js", "paint.wasm", "ask.html",
-               "ask.js", "ask.wasm", "manifest.webmanifest", "icon-16.png", "icon-32.png",
-               "icon-180.png", "icon-192.png", "icon-512.png"];
+const files = [@FILES@];
 
 self.addEventListener("install", (e) => {
     e.waitUntil(caches.open(store).then((c) => c.addAll(files)).then(() => self.skipWaiting()));
