@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -36,24 +37,34 @@ bool start_server(pid_t& server, std::string& display) {
     server = fork();
     if (server == 0) {
         dup2(fds[1], 3);
-        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "640x480x24",
+        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-nolisten", "tcp", "-noreset", "-screen", "0",
+               "640x480x24",
                static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
-    char number[16] = {};
-    const ssize_t n = server > 0 ? read(fds[0], number, sizeof number - 1) : -1;
+    // Xvfb writes the number and its line end once it takes clients; a read may bring them in
+    // pieces.
+    std::string number;
+    char c = 0;
+    while (server > 0 && read(fds[0], &c, 1) == 1 && c != '\n') {
+        number += c;
+    }
     close(fds[0]);
-    if (n <= 0) {
+    if (number.empty() || c != '\n') {
         return false;
     }
-    display = ":" + std::string(number, static_cast<size_t>(n - 1));  // less its line end
+    display = ":" + number;
     return true;
 }
 
 // The child's part; its exit status says what went wrong (0: nothing).
 int show_on_a_display_that_goes(pid_t server) {
-    if (!pc::guard_x11_errors() || SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (!pc::guard_x11_errors()) {
+        return 9;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "SDL on %s: %s\n", std::getenv("DISPLAY"), SDL_GetError());
         return 10;
     }
     SDL_Window* window = SDL_CreateWindow("guard", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
