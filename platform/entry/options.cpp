@@ -9,6 +9,16 @@
 #include "platform/view/window_options.h"
 
 namespace pc {
+namespace {
+
+// A limit as the help says it: 0.25, 4.
+std::string number_text(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+}  // namespace
 
 int parse_options(int argc, char** argv, const ProgramInfo& info, Options& o) {
     constexpr int kBadUsage = 2;
@@ -38,8 +48,9 @@ int parse_options(int argc, char** argv, const ProgramInfo& info, Options& o) {
     app.add_flag("--fullscreen", o.fullscreen, "Start fullscreen");
     app.add_flag("--no-aspect", o.no_aspect, "Square pixels instead of the 4:3 VGA picture");
     app.add_option("--speed", o.speed,
-                   "Play at F times real time, from 0.25 (slow motion) to 4; the pictures and "
-                   "the recording are those of normal speed")
+                   "Play at F times real time, from " + number_text(kSlowestSpeed) +
+                       " (slow motion) to " + number_text(kFastestSpeed) +
+                       "; the pictures and the recording are those of normal speed")
         ->type_name("F")
         ->check(CLI::Range(kSlowestSpeed, kFastestSpeed).description(""));
     std::string look = "sharp";
