@@ -986,10 +986,10 @@ test("opened from disk: the site's page says why and what to do; build-web/zfdk.
 });
 
 // What a player waits for before the first picture: the game page, its runtime and program.
-test("site: the game page with its script and program is at most 131 KB", async () => {
+test("site: the game page with its script and program is at most 130 KB", async () => {
     const bytes = ["index.html", "zfdk.js", "zfdk.wasm"]
         .reduce((sum, f) => sum + fs.statSync(path.join(site, f)).size, 0);
-    assert.ok(bytes <= 131 * 1024, `the game page is ${(bytes / 1024).toFixed(1)} KB`);
+    assert.ok(bytes <= 130 * 1024, `the game page is ${(bytes / 1024).toFixed(1)} KB`);
 });
 
 // The pages offer the speeds the program takes, from the slowest to the fastest: every choice
