@@ -130,6 +130,17 @@ protected:
     // Saved before these frames: mid key-wait at the title, mid-delay in the round (a game
     // frame is three of the frontend's), at a shot, and in the result's key wait.
     static constexpr int kSavedAt[] = {20, 100, 101, 302, 660};
+    // State `i` restored in `core` plays on to exactly the pictures of the run it was saved in.
+    static void expect_continuation(RetroFrontend& core, size_t i) {
+        ASSERT_TRUE(core.restore(states_[i]));
+        Session after;
+        play(core, kSavedAt[i], after);
+        const std::vector<uint64_t> expected(reference_.pictures.begin() + kSavedAt[i],
+                                             reference_.pictures.end());
+        EXPECT_EQ(after.pictures, expected);
+        EXPECT_EQ(after.hashes, reference_.hashes);
+    }
+
     static inline std::vector<std::vector<uint8_t>> states_;
     static inline Session reference_;
 };
@@ -152,13 +163,7 @@ TEST_F(LibretroStates, AStateLoadedLaterContinuesExactly) {
     play(core, 0, first);  // played to the end, then back to each state
     for (size_t i = 0; i < states_.size(); ++i) {
         SCOPED_TRACE("state saved before frame " + std::to_string(kSavedAt[i]));
-        ASSERT_TRUE(core.restore(states_[i]));
-        Session after;
-        play(core, kSavedAt[i], after);
-        const std::vector<uint64_t> expected(reference_.pictures.begin() + kSavedAt[i],
-                                             reference_.pictures.end());
-        EXPECT_EQ(after.pictures, expected);
-        EXPECT_EQ(after.hashes, reference_.hashes);
+        expect_continuation(core, i);
     }
 }
 
@@ -169,13 +174,7 @@ TEST_F(LibretroStates, AStateLoadedInAFreshCoreContinuesExactly) {
         ASSERT_TRUE(core.ok()) << core.error();
         core.keep_frame_hashes();
         ASSERT_TRUE(core.load(nullptr));
-        ASSERT_TRUE(core.restore(states_[i]));
-        Session after;
-        play(core, kSavedAt[i], after);
-        const std::vector<uint64_t> expected(reference_.pictures.begin() + kSavedAt[i],
-                                             reference_.pictures.end());
-        EXPECT_EQ(after.pictures, expected);
-        EXPECT_EQ(after.hashes, reference_.hashes);
+        expect_continuation(core, i);
     }
 }
 
