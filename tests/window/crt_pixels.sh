@@ -15,11 +15,9 @@ source "$(dirname "$(realpath "$0")")/common.bash" "$@"
 look=$build/tools/zfdk-look
 w=1280 h=960
 
-# Past the title, a hit on the first figure with the button held, and six seconds of play; then
-# the result screen, its last picture, waits ten minutes for its key.
-printf '%s\n' '10 key 32' '60 mouse 578 196' '60 buttons 1' '6000 key 32' '600000 key 32' \
-    >rec.input
-"$build/game/zfdk" --headless --input rec.input --frames native >/dev/null 2>&1 ||
+# A game to the result screen, its last picture, which waits ten minutes for its key.
+rec=$here/../data/crt_pictures.input
+"$build/game/zfdk" --headless --input "$rec" --frames native >/dev/null 2>&1 ||
     fail "the recording does not replay"
 result=$(ls native | wc -l)
 for n in 1 "$result"; do
@@ -93,7 +91,7 @@ check_way() {
     drawn_visual=$(visual)
     end_process "$pid"
 
-    start --input rec.input
+    start --input "$rec"
     wait_for_frames 20
     xdotool key Pause
     wait_for_held_picture
