@@ -63,7 +63,8 @@ def main(a, b):
         print(f"{a} is {pa[0]} x {pa[1]}, {b} {pb[0]} x {pb[1]}")
         return 1
     pixels = sum(x != y for ra, rb in zip(pa[2], pb[2]) for x, y in zip(ra, rb))
-    entries = sum(pa[3][i:i + 3] != pb[3][i:i + 3] for i in range(0, max(len(pa[3]), len(pb[3])), 3))
+    longer = max(len(pa[3]), len(pb[3]))
+    entries = sum(pa[3][i:i + 3] != pb[3][i:i + 3] for i in range(0, longer, 3))
     if pixels or entries:
         print(f"{a} and {b}: {pixels} of {pa[0] * pa[1]} indices and "
               f"{entries} palette entries differ")

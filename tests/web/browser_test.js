@@ -819,15 +819,16 @@ async function showsLook(page, file, what) {
             await new Promise((r) => setTimeout(r, 100));
         }
     }, fs.readFileSync(expected).toString("base64"));
-    assert.strictEqual(differ, 0,
-                       `the page's CRT look of ${what}: ${differ} of 1280 x 960 pixels differ from the window's`);
+    assert.strictEqual(differ, 0, `the page's CRT look of ${what}: ${differ} of 1280 x 960 ` +
+                                  "pixels differ from the window's");
     crtPixels += 1280 * 960;
 }
 
 // The Screenshot button saves zfdk-0001.png (the first in a new browser), which holds native
 // picture `file`'s indices and palette.
 async function savesPicture(page, file, what) {
-    const [download] = await Promise.all([page.waitForEvent("download"), page.click("#screenshot")]);
+    const [download] = await Promise.all([page.waitForEvent("download"),
+                                          page.click("#screenshot")]);
     assert.strictEqual(download.suggestedFilename(), "zfdk-0001.png");
     const saved = path.join(work, `crt-shot-${path.basename(file)}`);
     await download.saveAs(saved);
@@ -848,7 +849,8 @@ test("the CRT look: the window's device pixels at 1280 x 960; the screenshots th
     const frame = (n) => path.join(frames, `${String(n).padStart(6, "0")}.png`);
     const result = replay.lines.length;
     const show = async (address) => {
-        const opened = await openPage({viewport: {width: 1300, height: 1200}}, "index.html", address);
+        const opened = await openPage({viewport: {width: 1300, height: 1200}}, "index.html",
+                                      address);
         await opened.page.click("#crt");
         const size = await opened.page.evaluate(() => {
             const c = document.getElementById("screen");

@@ -61,7 +61,8 @@ print_screen() {
     done
     [ "$(grep '^screenshot' stderr.txt | tail -1)" = "screenshot saved: $shots/zfdk-0001.png" ] ||
         fail "$way, $what: Print Screen gave: $(cat stderr.txt)"
-    /usr/bin/python3 "$here/../support/same_picture.py" "$shots/zfdk-0001.png" "native/$(printf %06d "$n").png" ||
+    /usr/bin/python3 "$here/../support/same_picture.py" "$shots/zfdk-0001.png" \
+        "native/$(printf %06d "$n").png" ||
         fail "$way, $what: the screenshot is not the native picture"
 }
 
