@@ -270,7 +270,8 @@ private:
     }
 
     // A key press gives its own codes (Enter, Ctrl+letter, arrows ...) or else the characters
-    // it typed, as the window's key presses and text input do.
+    // it typed, as the window's key presses and text input do. Pause has no codes either, but
+    // is the core's own key.
     void key(const char* code, const char* text, int bits) {
         KeyMods mods;
         mods.shift = (bits & kShift) != 0;
@@ -278,7 +279,8 @@ private:
         mods.alt = (bits & kAlt) != 0;
         mods.num_lock = (bits & kNumLock) != 0;
         const Key k = key_named(code);
-        if (key_role(k, mods) == KeyRole::Program && dos_key_codes(k, mods).empty()) {
+        if (k != Key::Pause && key_role(k, mods) == KeyRole::Program &&
+            dos_key_codes(k, mods).empty()) {
             core_.on_text(text);
         } else {
             core_.on_key(k, mods, false);

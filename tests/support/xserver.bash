@@ -38,15 +38,15 @@ run_exit_steps() {
 }
 trap run_exit_steps EXIT
 
-# Starts a server with one screen of $1 (WIDTHxHEIGHT, 24 bits deep), ending a running one first,
-# and waits until it serves.
+# Starts a server with one screen of $1 (WIDTHxHEIGHT, 24 bits deep) and Xvfb's further options
+# after it, ending a running one first, and waits until it serves.
 start_xserver() {
     stop_xserver
     xserver_dir=$(mktemp -d)
     mkfifo "$xserver_dir/display"
     # -noreset: a server that resets whenever its last client leaves drops or refuses clients
     # connecting meanwhile, and tests start short-lived clients (xdotool) while the game starts.
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset "${@:2}" \
         3>"$xserver_dir/display" </dev/null >/dev/null 2>"$xserver_dir/log" &
     xserver_pid=$!
     disown "$xserver_pid"  # a kill in the middle of a test is that test's business, not news

@@ -788,31 +788,29 @@ function waitForWholeCanvas(page) {
     }, null, {polling: 100});
 }
 
-// The page's canvas holds what zfdk-look draws of the page's own screenshot in the CRT look at
-// 1280 x 960, waiting until it does.
-async function sameAsCore(page, what) {
-    const [download] = await Promise.all([page.waitForEvent("download"),
-                                          page.click("#screenshot")]);
-    const shot = path.join(work, `crt-${what}.png`);
-    await download.saveAs(shot);
-    const expected = path.join(work, `crt-${what}-expected.png`);
-    const look = path.join(path.dirname(native), "../tools/zfdk-look");
-    const r = spawnSync(look, ["crt", "1280", "960", shot, expected]);
+// The page's canvas holds what zfdk-look draws of native picture `file` in the CRT look at
+// 1280 x 960, waiting until it does; the pixels compared are counted.
+const zfdkLook = path.join(path.dirname(native), "../tools/zfdk-look");
+let crtPixels = 0;
+async function showsLook(page, file, what) {
+    const expected = path.join(work, `crt-look-${path.basename(file)}`);
+    const r = spawnSync(zfdkLook, ["crt", "1280", "960", file, expected]);
     assert.strictEqual(r.status, 0, `zfdk-look: ${r.stderr}`);
-    // The canvas until it holds the core's pixels, or the pixels that still differ.
+    // The canvas until it holds the core's pixels, or the number of pixels that still differ.
     const differ = await page.evaluate(async (png) => {
         const image = await createImageBitmap(
             await (await fetch(`data:image/png;base64,${png}`)).blob(),
             {colorSpaceConversion: "none", premultiplyAlpha: "none"});
         const g = new OffscreenCanvas(image.width, image.height).getContext("2d");
         g.drawImage(image, 0, 0);
-        const want = g.getImageData(0, 0, image.width, image.height).data;
+        const want = new Uint32Array(g.getImageData(0, 0, image.width, image.height).data.buffer);
         const c = document.getElementById("screen");
         const since = performance.now();
         for (;;) {
-            const got = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
-            let n = 0;
-            for (let i = 0; i < want.length; i++) {
+            const got = new Uint32Array(
+                c.getContext("2d").getImageData(0, 0, c.width, c.height).data.buffer);
+            let n = got.length === want.length ? 0 : want.length;
+            for (let i = 0; i < want.length && n < want.length; i++) {
                 n += got[i] !== want[i] ? 1 : 0;
             }
             if (n === 0 || performance.now() - since > 20000) {
@@ -821,35 +819,75 @@ async function sameAsCore(page, what) {
             await new Promise((r) => setTimeout(r, 100));
         }
     }, fs.readFileSync(expected).toString("base64"));
-    assert.strictEqual(differ, 0, `the page's CRT look of the ${what} differs from the core's`);
+    assert.strictEqual(differ, 0, `the page's CRT look of ${what}: ${differ} of 1280 x 960 ` +
+                                  "pixels differ from the window's");
+    crtPixels += 1280 * 960;
+}
+
+// The Screenshot button saves zfdk-0001.png (the first in a new browser), which holds native
+// picture `file`'s indices and palette.
+async function savesPicture(page, file, what) {
+    const [download] = await Promise.all([page.waitForEvent("download"),
+                                          page.click("#screenshot")]);
+    assert.strictEqual(download.suggestedFilename(), "zfdk-0001.png");
+    const saved = path.join(work, `crt-shot-${path.basename(file)}`);
+    await download.saveAs(saved);
+    assert.deepStrictEqual(readPng(fs.readFileSync(saved)), readPng(fs.readFileSync(file)),
+                           `the page's screenshot of ${what} is not the native picture`);
 }
 
 // The CRT look is the window core's: shown 1280 x 960 device pixels large, the page's canvas
-// holds what zfdk-look draws of the same picture (the page's own screenshot of it) at that
-// size, as a window at --look crt --scale 4 draws it.
-test("the CRT look: the window core's device pixels at 1280 x 960", async () => {
-    const {context, page} = await openPage({viewport: {width: 1300, height: 1200}});
-    try {
-        await waitForHeldPicture(page);
-        await page.click("#crt");
-        const size = await page.evaluate(() => {
+// holds what zfdk-look draws of the native picture at that size, as the window at --look crt
+// --scale 4 does for the same pictures (tests/window/crt_pixels.sh): the title, a picture of
+// play held with Pause and the result screen, the last two in the same recording's replay; the
+// Screenshot button saves the title and the result as the window's Print Screen does.
+test("the CRT look: the window's device pixels at 1280 x 960; the screenshots the window's", async () => {
+    const input = fs.readFileSync(path.join(__dirname, "../data/crt_pictures.input"), "utf8");
+    const frames = path.join(work, "crt-frames");
+    const replay = runNative(input, native, ["--frames", frames]);
+    assert.strictEqual(replay.status, 0);
+    const frame = (n) => path.join(frames, `${String(n).padStart(6, "0")}.png`);
+    const result = replay.lines.length;
+    const show = async (address) => {
+        const opened = await openPage({viewport: {width: 1300, height: 1200}}, "index.html",
+                                      address);
+        await opened.page.click("#crt");
+        const size = await opened.page.evaluate(() => {
             const c = document.getElementById("screen");
             const r = c.getBoundingClientRect();
             return [r.width * devicePixelRatio, r.height * devicePixelRatio, c.width, c.height];
         });
         assert.deepStrictEqual(size, [1280, 960, 1280, 960],
                                "the canvas is not 1280 x 960 device pixels");
-        // The title as the look's first picture, then the result after a game's pictures,
-        // each drawn only where it changed.
-        await sameAsCore(page, "title");
-        await page.click("#screen");
-        await page.keyboard.press("Space");
-        await page.waitForFunction(() => window.zfdk.status().startsWith("Result"));
+        return opened;
+    };
+    let {context, page} = await show();
+    try {
         await waitForHeldPicture(page);
-        await sameAsCore(page, "result");
+        await showsLook(page, frame(1), "the title");
+        await savesPicture(page, frame(1), "the title");
     } finally {
         await context.close();
     }
+    ({context, page} = await show(recLink(input)));
+    try {
+        await page.waitForFunction(() => window.zfdk.pictures() >= 20);
+        await page.focus("#screen");
+        await page.keyboard.press("Pause");
+        await waitForHeldPicture(page);
+        const held = await pictures(page);
+        assert.ok(held < result - 1, "Pause came after the play");
+        await showsLook(page, frame(held), `picture ${held}, held by Pause`);
+        await page.keyboard.press("Space");  // goes on; the recording's keys alone reach the game
+        await page.waitForFunction((n) => window.zfdk.pictures() >= n, result);
+        await waitForHeldPicture(page);
+        assert.strictEqual(await pictures(page), result);
+        await showsLook(page, frame(result), "the result");
+        await savesPicture(page, frame(result), "the result");
+    } finally {
+        await context.close();
+    }
+    console.log(`  ${crtPixels} device pixels compared with the window's, none differing`);
 });
 
 test("phones upright and across: nothing overflows, every button is in reach and 44 px high", async () => {
