@@ -524,7 +524,7 @@ TEST(WindowCore, AKeyPressTypesItsTextOnlyAsOneCharacterWithoutCtrlOrAlt) {
     // Text apart from the presses (a window's text input) is the layout's already; its
     // control characters (Enter's, Ctrl+Backspace's) came as presses.
     Core c;
-    c.core.on_text("\r\x7f" "b");
+    c.core.on_text((std::string("\r\x7f") + "b").c_str());
     EXPECT_EQ(words(c.taken()), Words{"k 98"});
 }
 
@@ -539,20 +539,23 @@ TEST(WindowCore, ALeftPressOnThePictureDuringAKeyWaitIsASpace) {
         Words taken;
     };
     const Case cases[] = {
-        {"a click on the picture", true,
+        {"a click on the picture",
+         true,
          [](pc::WindowCore& w) {
              w.on_pointer(520, 360);
              w.on_button(1, true);
          },
          {"m 319 99", "b 1", "k 32"}},
-        {"a finger's tap", true,
+        {"a finger's tap",
+         true,
          [](pc::WindowCore& w) {
              w.on_pointer(520, 360);
              w.on_button(1, true, true);
              w.on_button(1, false, true);
          },
          {"m 319 99", "b 1", "k 32"}},
-        {"two clicks: one key", true,
+        {"two clicks: one key",
+         true,
          [](pc::WindowCore& w) {
              w.on_pointer(520, 360);
              w.on_button(1, true);
@@ -560,26 +563,30 @@ TEST(WindowCore, ALeftPressOnThePictureDuringAKeyWaitIsASpace) {
              w.on_button(1, true);
          },
          {"m 319 99", "b 1", "k 32", "b 0", "b 1"}},
-        {"a click after the key", true,
+        {"a click after the key",
+         true,
          [](pc::WindowCore& w) {
              w.on_key(pc::Key::Enter, {}, false);
              w.on_pointer(520, 360);
              w.on_button(1, true);
          },
          {"k 13", "m 319 99", "b 1"}},
-        {"a click on the bar", true,
+        {"a click on the bar",
+         true,
          [](pc::WindowCore& w) {
              w.on_pointer(10, 360);
              w.on_button(1, true);
          },
          {"m 0 99", "b 1"}},
-        {"the right button", true,
+        {"the right button",
+         true,
          [](pc::WindowCore& w) {
              w.on_pointer(520, 360);
              w.on_button(2, true);
          },
          {"m 319 99", "b 2"}},
-        {"the pad's button", true,
+        {"the pad's button",
+         true,
          [](pc::WindowCore& w) {
              w.on_pointer(520, 360);
              pc::PadState pad;
@@ -587,7 +594,8 @@ TEST(WindowCore, ALeftPressOnThePictureDuringAKeyWaitIsASpace) {
              w.on_pad(pad);
          },
          {"m 319 99", "b 1"}},
-        {"a click while paused", true,
+        {"a click while paused",
+         true,
          [](pc::WindowCore& w) {
              w.on_pointer(520, 360);
              w.on_key(pc::Key::Pause, {}, false);
@@ -596,7 +604,8 @@ TEST(WindowCore, ALeftPressOnThePictureDuringAKeyWaitIsASpace) {
              w.on_key(pc::Key::Enter, {}, false);
          },
          {"m 319 99", "b 1", "k 13"}},
-        {"a click with no key wait", false,
+        {"a click with no key wait",
+         false,
          [](pc::WindowCore& w) {
              w.on_pointer(520, 360);
              w.on_button(1, true);
