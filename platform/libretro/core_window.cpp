@@ -171,8 +171,8 @@ private:
         core_.on_pointer(x_, y_);
     }
 
-    // A key press gives its own codes (Enter, Ctrl+letter, arrows ...) or else the character
-    // it typed, as a window's key presses and text input do.
+    // A key press with the character it typed; the core tells its codes from text. A
+    // frontend names no AltGr: it reports it as Ctrl and Alt together, as Windows does.
     void key(const KeyPress& k) {
         if (!k.down) {
             return;
@@ -182,14 +182,8 @@ private:
         mods.ctrl = (k.mods & kKeyModCtrl) != 0;
         mods.alt = (k.mods & kKeyModAlt) != 0;
         mods.num_lock = (k.mods & kKeyModNumLock) != 0;
-        const Key key = key_of(k.keycode);
-        const bool text = key == Key::None ||
-                          (key_role(key, mods) == KeyRole::Program && dos_key_codes(key, mods).empty());
-        if (!text) {
-            core_.on_key(key, mods, false);
-        } else if (k.character >= 32 && k.character != 127) {
-            core_.on_text(utf8(k.character).c_str());
-        }
+        mods.alt_graph = mods.ctrl && mods.alt;
+        core_.on_key(key_of(k.keycode), mods, false, k.character != 0 ? utf8(k.character) : "");
     }
 
     WindowCore& core_;

@@ -34,6 +34,7 @@ struct KeyMods {
     bool ctrl = false;
     bool alt = false;
     bool num_lock = false;
+    bool alt_graph = false;  // AltGr, which types a layout's third characters
 };
 
 // The key a KeyboardEvent.code name stands for ("KeyQ" -> Key::Q); None for any other name.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 #include "platform/machine/machine.h"
@@ -121,9 +122,7 @@ public:
             lost_ = true;
             return;
         }
-        if (pad_ != nullptr) {
-            core_.on_pad(pad_state(pad_));
-        }
+        core_.on_pad(pad_ != nullptr ? std::optional(pad_state(pad_)) : std::nullopt);
         if (core_.shown() && !frame_known_) {
             // The window manager's frame is known only some time after the window is shown
             // (never without one): the window is placed again once it is.
@@ -244,7 +243,6 @@ private:
                         e.cdevice.which) {
                     SDL_GameControllerClose(pad_);
                     pad_ = nullptr;
-                    core_.on_pad(PadState{});  // whatever it held lets go
                     open_any_pad();
                 }
                 break;

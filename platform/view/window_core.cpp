@@ -30,6 +30,16 @@ KeyRole key_role(Key key, KeyMods mods) {
     return KeyRole::Program;
 }
 
+std::string_view key_text(std::string_view text, KeyMods mods) {
+    const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // not a UTF-8 continuation
+    });
+    if (characters != 1 || ((mods.ctrl || mods.alt) && !mods.alt_graph)) {
+        return {};
+    }
+    return text;
+}
+
 namespace {
 
 // After the pad last moved the pointer, the system's pointer motion is its warps' echo.
@@ -87,6 +97,13 @@ void WindowCore::queue_pointer(double fx, double fy) {
 }
 
 void WindowCore::on_button(uint16_t bit, bool down, bool held_until_read) {
+    press(bit, down, held_until_read);
+    if (bit == 1 && down && key_wait_ && pointer_inside_ && !holding()) {
+        type(" ");
+    }
+}
+
+void WindowCore::press(uint16_t bit, bool down, bool held_until_read) {
     buttons_ = down ? (buttons_ | bit) : (buttons_ & ~bit);
     InputEvent e;
     e.kind = InputEvent::Kind::Buttons;
@@ -97,13 +114,14 @@ void WindowCore::on_button(uint16_t bit, bool down, bool held_until_read) {
     }
 }
 
-void WindowCore::on_pad(const PadState& pad) {
+void WindowCore::on_pad(const std::optional<PadState>& pad) {
     if (!options_.live_input) {
         return;
     }
-    const PadIntent intent = pad_intent(pad, pad_.left_button);
+    // A pad that went away is one at rest: whatever it held lets go.
+    const PadIntent intent = pad_intent(pad.value_or(PadState{}), pad_.left_button);
     if (intent.left_button != pad_.left_button) {
-        on_button(1, intent.left_button, true);
+        press(1, intent.left_button, true);
     }
     // Each key button that goes down presses a space, as the page's Key button does.
     for (unsigned pressed = intent.keys & ~pad_.keys; pressed != 0; pressed &= pressed - 1) {
@@ -176,11 +194,12 @@ void WindowCore::step_pad() {
     }
 }
 
-bool WindowCore::on_key(Key key, KeyMods mods, bool repeat) {
+bool WindowCore::on_key(Key key, KeyMods mods, bool repeat, std::string_view text) {
+    const std::string typed(key_text(text, mods));
     // The Pause key halts the machine as it halted a DOS PC; the next key goes on and is not
     // passed to the program.
     if (paused_) {
-        if (!repeat && key != Key::None) {
+        if (!repeat && (key != Key::None || !typed.empty())) {
             paused_ = false;
             swallow_text_ = true;
         }
@@ -208,7 +227,9 @@ bool WindowCore::on_key(Key key, KeyMods mods, bool repeat) {
             break;
     }
     std::vector<uint8_t> codes = dos_key_codes(key, mods);
-    if (!codes.empty()) {
+    if (codes.empty()) {
+        type(typed.c_str());
+    } else {
         InputEvent e;
         e.kind = InputEvent::Kind::Key;
         e.codes = std::move(codes);
@@ -222,6 +243,10 @@ void WindowCore::on_text(const char* utf8) {
         paused_ = false;  // a key without an identity of its own ends a pause by its text
         return;
     }
+    type(utf8);
+}
+
+void WindowCore::type(const char* utf8) {
     for (uint8_t code : dos_text_codes(utf8)) {
         InputEvent e;
         e.kind = InputEvent::Kind::Key;
@@ -275,6 +300,7 @@ void WindowCore::update_pointer(uint64_t clock_ms) {
 }
 
 void WindowCore::queue(InputEvent event) {
+    key_wait_ = key_wait_ && event.kind != InputEvent::Kind::Key;
     if (!options_.live_input) {
         return;
     }
@@ -313,6 +339,7 @@ void WindowCore::take_in_pending() {
         }
     }
     input_ = std::move(kept);
+    key_wait_ = key_wait_ && machine().keys.empty();
 }
 
 void WindowCore::present(const Machine& m) {
@@ -320,6 +347,7 @@ void WindowCore::present(const Machine& m) {
         return;
     }
     pacing_.presenting();
+    key_wait_ = false;
     update_pointer(m.clock_ms);
     // Only what changed since the last picture shown is converted and drawn; a new palette, a
     // pending redraw or the first picture redraw everything.
@@ -330,6 +358,7 @@ void WindowCore::present(const Machine& m) {
 }
 
 void WindowCore::sleep(uint32_t ms) {
+    key_wait_ = false;
     // Slow motion and fast forward: the clock's milliseconds take 1 / speed of real time each.
     const auto length = std::chrono::duration_cast<PaceClock::duration>(
         std::chrono::duration<double, std::milli>(ms / options_.speed));
@@ -350,6 +379,10 @@ uint32_t WindowCore::wait_for_input() {
         return 0;
     }
     pacing_.forget_present();
+    // A key already on its way is the one the wait ends with.
+    key_wait_ = std::none_of(input_.begin(), input_.end(), [](const Queued& q) {
+        return !q.pointer && q.event.kind == InputEvent::Kind::Key;
+    });
     const PaceClock::time_point start = now_();
     PaceClock::duration held{};
     pump(0);

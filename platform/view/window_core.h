@@ -12,7 +12,9 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/machine/dos_keys.h"
 #include "platform/machine/host.h"
@@ -93,6 +95,12 @@ private:
 enum class KeyRole { Program, Screenshot, ToggleFullscreen, Close };
 KeyRole key_role(Key key, KeyMods mods);
 
+// The text a key press typed, of the text a system reports with the press (a browser's key
+// name or character, a frontend's character): one character typed without Ctrl or Alt, or
+// with AltGr; empty for anything else (a longer text is a key's name, "Enter" or "Dead", and
+// Ctrl or Alt with a character is a shortcut).
+std::string_view key_text(std::string_view text, KeyMods mods);
+
 class WindowCore final : public Host {
 public:
     // `now` tells the real time (a test's own clock, or the steady clock).
@@ -110,15 +118,21 @@ public:
     // A mouse button (bit 1 left, 2 right, 4 middle) went down or up. A press `held_until_read`
     // (a finger's, a pen's or a pad's tap, which may be shorter than a frame) reaches the
     // program even when released at once: the release, and the buttons' changes after it, wait
-    // until the program has read the buttons once with the press taken in.
+    // until the program has read the buttons once with the press taken in. While the program
+    // waits for a key, a left press on the picture is that key too, a space: the picture asks
+    // for a key, and with a mouse or a finger in hand the picture is what a player presses.
     void on_button(uint16_t bit, bool down, bool held_until_read = false);
-    // A gamepad's state now (a released one when it went away); the system reports it at
-    // least at every pump while a pad is there. The core moves the pointer while the stick or
-    // the d-pad is held, over the real time between pumps.
-    void on_pad(const PadState& pad);
-    // A key went down; false when it is the system's own (nothing done here).
-    bool on_key(Key key, KeyMods mods, bool repeat);
-    // Text typed, as UTF-8.
+    // A gamepad's state now, or none when no pad is there: a pad that went away lets go of
+    // whatever it held. The system reports it at every pump while a pad is there, and at least
+    // once when it went away. The core moves the pointer while the stick or the d-pad is held,
+    // over the real time between pumps.
+    void on_pad(const std::optional<PadState>& pad);
+    // A key went down, with `text` where the system reports what it typed with the press (a
+    // browser, a frontend): the key's own codes, else the text key_text() finds in `text`.
+    // False when it is the system's own (nothing done here).
+    bool on_key(Key key, KeyMods mods, bool repeat, std::string_view text = {});
+    // Text typed, as UTF-8, where the system reports it apart from the key presses (its
+    // keyboard layout and input method made it). Control characters in it are no text.
     void on_text(const char* utf8);
     // The window must be drawn afresh (exposed, resized, its surface lost).
     void on_redraw();
@@ -162,6 +176,8 @@ private:
 
     void pump(int timeout_ms);
     void queue(InputEvent event);
+    void press(uint16_t bit, bool down, bool held_until_read);
+    void type(const char* utf8);
     void queue_pointer(double fx, double fy);
     bool waits_for_read(const Queued& q) const;
     bool anything_to_take_in() const;
@@ -187,6 +203,7 @@ private:
     bool paused_ = false;          // the Pause key was pressed; the next key goes on
     bool hidden_ = false;          // the window is out of sight
     bool swallow_text_ = false;    // the key that ended a pause may still type its text
+    bool key_wait_ = false;        // the program waits for a key and has none yet
     bool warp_wanted_ = false;   // the driver's pointer was placed since the last pump
     bool warp_pending_ = false;  // the motion of a warp to (warp_x_, warp_y_) is still to come
     int warp_x_ = 0;

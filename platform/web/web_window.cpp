@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,11 +61,11 @@ enum class PageInput { None, View, Pointer, Buttons, Key, Hidden, Pad, Speed, Lo
 // The next queued input and its kind (None when none is queued). "view": where
 // the picture is (place[0..2]: device pixels per CSS pixel, the canvas's width and height in
 // device pixels); "pointer": place[0..1], x and y in CSS pixels over the canvas; "buttons":
-// bits[0], the buttons held, and 8 when a finger or a pen holds them; "key": code and text as
-// UTF-8, modifier bits in bits[0]; "hidden": bits[0] 1 when the page was hidden, 0 when shown
-// again; "pad": place[0..2], the left stick's x and y and the right trigger, the buttons in
-// bits[0] as pad_state below reads them; "speed": place[0]; "look": bits[0] 1 for the CRT look,
-// 0 for the sharp one.
+// bits[0], the buttons held, and 8 when a finger or a pen holds them; "key": code and text (the
+// key's KeyboardEvent.key) as UTF-8, modifier bits in bits[0]; "hidden": bits[0] 1 when the
+// page was hidden, 0 when shown again; "pad": place[0..2], the left stick's x and y and the
+// right trigger, the buttons in bits[0] as pad_state below reads them, -1 when no pad is there;
+// "speed": place[0]; "look": bits[0] 1 for the CRT look, 0 for the sharp one.
 EM_JS(int, js_next_input, (double* place, int* bits, char* code, char* text, int size), {
     const e = Module.zfdkHost.nextInput();
     if (!e) return 0;
@@ -96,9 +97,13 @@ constexpr int kShift = 1;
 constexpr int kCtrl = 2;
 constexpr int kAlt = 4;
 constexpr int kNumLock = 8;
+constexpr int kAltGraph = 16;
 constexpr int kHeldUntilRead = 8;  // with the buttons
 
-pc::PadState pad_state(const double* place, int bits) {
+std::optional<pc::PadState> pad_state(const double* place, int bits) {
+    if (bits < 0) {
+        return std::nullopt;
+    }
     pc::PadState s;
     s.left_x = place[0];
     s.left_y = place[1];
@@ -269,22 +274,15 @@ private:
         }
     }
 
-    // A key press gives its own codes (Enter, Ctrl+letter, arrows ...) or else the characters
-    // it typed, as the window's key presses and text input do. Pause has no codes either, but
-    // is the core's own key.
+    // A key press with the key's name for what it typed; the core tells its codes from text.
     void key(const char* code, const char* text, int bits) {
         KeyMods mods;
         mods.shift = (bits & kShift) != 0;
         mods.ctrl = (bits & kCtrl) != 0;
         mods.alt = (bits & kAlt) != 0;
         mods.num_lock = (bits & kNumLock) != 0;
-        const Key k = key_named(code);
-        if (k != Key::Pause && key_role(k, mods) == KeyRole::Program &&
-            dos_key_codes(k, mods).empty()) {
-            core_.on_text(text);
-        } else {
-            core_.on_key(k, mods, false);
-        }
+        mods.alt_graph = (bits & kAltGraph) != 0;
+        core_.on_key(key_named(code), mods, false, text);
     }
 
     WindowCore& core_;

@@ -149,14 +149,7 @@ public:
             ::TranslateMessage(&msg);
             ::DispatchMessageA(&msg);
         }
-        PadState pad;
-        if (pad_.read(pad)) {
-            core_.on_pad(pad);
-            pad_there_ = true;
-        } else if (pad_there_) {
-            core_.on_pad(PadState{});  // unplugged: whatever it held lets go
-            pad_there_ = false;
-        }
+        core_.on_pad(pad_.read());
     }
 
     // Windows waits count whole milliseconds; the last fraction is slept exactly.
@@ -363,10 +356,9 @@ private:
                 }
                 break;
             case WM_CHAR:
-                // Printable text; control characters came as key presses already.
-                if (wp >= 32 && wp != 127) {
-                    core_.on_text(utf8_of(static_cast<wchar_t>(wp)).c_str());
-                }
+                // What the layout typed; its control characters (Ctrl+letter, Enter) came as
+                // key presses already, and the core takes them for no text.
+                core_.on_text(utf8_of(static_cast<wchar_t>(wp)).c_str());
                 return 0;
             case WM_SYSCHAR:
                 return 0;  // no menu to open, no beep for Alt with a letter
@@ -449,7 +441,6 @@ private:
     WindowOptions options_;
     WindowCore& core_;
     XInputPad pad_;
-    bool pad_there_ = false;  // a pad was read at the last pump
     HWND window_ = nullptr;
     HICON icon_ = nullptr;
     bool fullscreen_ = false;

@@ -53,32 +53,30 @@ XInputPad::~XInputPad() {
     }
 }
 
-bool XInputPad::read(PadState& state) {
+std::optional<PadState> XInputPad::read() {
     if (get_state_ == nullptr) {
-        return false;
+        return std::nullopt;
     }
     const auto get = reinterpret_cast<GetState>(get_state_);
     XINPUT_STATE s{};
     if (slot_ >= 0) {
         if (get(static_cast<DWORD>(slot_), &s) == ERROR_SUCCESS) {
-            state = state_of(s.Gamepad);
-            return true;
+            return state_of(s.Gamepad);
         }
         slot_ = -1;
     }
     const unsigned long now = ::GetTickCount();
     if (looked_ != 0 && now - looked_ < 1000) {
-        return false;
+        return std::nullopt;
     }
     looked_ = now == 0 ? 1 : now;
     for (DWORD slot = 0; slot < XUSER_MAX_COUNT; ++slot) {
         if (get(slot, &s) == ERROR_SUCCESS) {
             slot_ = static_cast<int>(slot);
-            state = state_of(s.Gamepad);
-            return true;
+            return state_of(s.Gamepad);
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace pc

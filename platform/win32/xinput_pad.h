@@ -3,6 +3,8 @@
 // Windows has; without it there is simply no pad.
 #pragma once
 
+#include <optional>
+
 #include "platform/view/gamepad.h"
 
 namespace pc {
@@ -14,9 +16,9 @@ public:
     XInputPad& operator=(const XInputPad&) = delete;
     ~XInputPad();
 
-    // The pad's state now, or false when no pad is plugged in (an empty slot is asked again
+    // The pad's state now, or none when no pad is plugged in (an empty slot is asked again
     // only once a second: asking costs time).
-    bool read(PadState& state);
+    std::optional<PadState> read();
 
 private:
     void* library_ = nullptr;

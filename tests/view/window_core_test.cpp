@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -449,6 +450,207 @@ TEST(WindowCore, APadIsNotThePlayersWhileARecordingPlays) {
     c.core.on_pad(pad);
     EXPECT_EQ(words(c.after(100)), Words{});
     EXPECT_EQ(c.core.buttons(), 0);
+}
+
+// A pad that went away lets go of what it held: the button, the pointer's motion and the key
+// buttons (one held when it comes back is a new press).
+TEST(WindowCore, APadThatWentAwayLetsGoOfWhatItHeld) {
+    Core c;
+    pc::machine().mode = pc::kGraphicsMode;
+    c.core.mode_changed(pc::machine());
+    pc::PadState pad = pad_stick(1.0, 0.0);
+    pad.south = true;
+    pad.start = true;
+    c.core.on_pad(pad);
+    const Words held = words(c.after(50));
+    ASSERT_EQ(held.size(), 3u);
+    EXPECT_EQ(held[0], "b 1");
+    EXPECT_EQ(held[1], "k 32");
+    Core::read_buttons();
+    c.core.on_pad(std::nullopt);
+    c.core.on_pad(std::nullopt);  // reported again while none is there: nothing more
+    EXPECT_EQ(words(c.after(50)), Words{"b 0"});
+    EXPECT_EQ(words(c.after(300)), Words{}) << "the pointer no longer moves";
+    EXPECT_EQ(c.core.buttons(), 0);
+    c.core.on_pad(pad);
+    EXPECT_EQ(words(c.after(50)).at(1), "k 32");
+}
+
+// Which key presses type text, where the system reports a press with its text (a browser's
+// key name or character, a frontend's character): the key's own codes first, else one
+// character typed without Ctrl or Alt, or with AltGr.
+TEST(WindowCore, AKeyPressTypesItsTextOnlyAsOneCharacterWithoutCtrlOrAlt) {
+    pc::KeyMods none, shift, ctrl, alt, alt_graph, windows_alt_graph, num_lock;
+    shift.shift = true;
+    ctrl.ctrl = true;
+    alt.alt = true;
+    alt_graph.alt_graph = true;
+    windows_alt_graph.ctrl = windows_alt_graph.alt = windows_alt_graph.alt_graph = true;
+    num_lock.num_lock = true;
+    struct Case {
+        pc::Key key;
+        pc::KeyMods mods;
+        const char* text;
+        std::vector<uint8_t> codes;
+    };
+    const Case cases[] = {
+        {pc::Key::None, none, "a", {'a'}},
+        {pc::Key::A, shift, "A", {'A'}},
+        {pc::Key::None, none, "\xc3\xa4", {132}},  // a-umlaut, one character of two bytes
+        {pc::Key::None, ctrl, "1", {}},            // a shortcut
+        {pc::Key::None, alt, "x", {}},
+        {pc::Key::Q, alt_graph, "@", {'@'}},  // a layout's third character
+        {pc::Key::Q, windows_alt_graph, "@", {'@'}},
+        {pc::Key::A, ctrl, "a", {1}},  // the key's own code
+        {pc::Key::Enter, none, "Enter", {13}},
+        {pc::Key::None, none, "Shift", {}},  // a key's name, no text
+        {pc::Key::None, none, "Dead", {}},
+        {pc::Key::None, none, "ab", {}},
+        {pc::Key::None, none, "", {}},
+        {pc::Key::None, none, "\x7f", {}},  // a control character is no text
+        {pc::Key::Numpad5, num_lock, "5", {'5'}},
+        {pc::Key::Numpad8, none, "ArrowUp", {0, 72}},
+        {pc::Key::PrintScreen, none, "PrintScreen", {}},  // the window's own
+    };
+    for (const Case& k : cases) {
+        Core c;
+        EXPECT_TRUE(c.core.on_key(k.key, k.mods, false, k.text));
+        std::vector<uint8_t> codes;
+        for (const pc::InputEvent& e : c.taken()) {
+            codes.insert(codes.end(), e.codes.begin(), e.codes.end());
+        }
+        EXPECT_EQ(codes, k.codes) << "\"" << k.text << "\"";
+    }
+    // Text apart from the presses (a window's text input) is the layout's already; its
+    // control characters (Enter's, Ctrl+Backspace's) came as presses.
+    Core c;
+    c.core.on_text((std::string("\r\x7f") + "b").c_str());
+    EXPECT_EQ(words(c.taken()), Words{"k 98"});
+}
+
+// While the program waits for a key, a left press on the picture is that key too (once), and
+// it is recorded with the press: a replay needs no rule of its own. Elsewhere, at other times
+// or from the pad it is only the button.
+TEST(WindowCore, ALeftPressOnThePictureDuringAKeyWaitIsASpace) {
+    struct Case {
+        const char* what;
+        bool key_wait;
+        std::function<void(pc::WindowCore&)> events;
+        Words taken;
+    };
+    const Case cases[] = {
+        {"a click on the picture",
+         true,
+         [](pc::WindowCore& w) {
+             w.on_pointer(520, 360);
+             w.on_button(1, true);
+         },
+         {"m 319 99", "b 1", "k 32"}},
+        {"a finger's tap",
+         true,
+         [](pc::WindowCore& w) {
+             w.on_pointer(520, 360);
+             w.on_button(1, true, true);
+             w.on_button(1, false, true);
+         },
+         {"m 319 99", "b 1", "k 32"}},
+        {"two clicks: one key",
+         true,
+         [](pc::WindowCore& w) {
+             w.on_pointer(520, 360);
+             w.on_button(1, true);
+             w.on_button(1, false);
+             w.on_button(1, true);
+         },
+         {"m 319 99", "b 1", "k 32", "b 0", "b 1"}},
+        {"a click after the key",
+         true,
+         [](pc::WindowCore& w) {
+             w.on_key(pc::Key::Enter, {}, false);
+             w.on_pointer(520, 360);
+             w.on_button(1, true);
+         },
+         {"k 13", "m 319 99", "b 1"}},
+        {"a click on the bar",
+         true,
+         [](pc::WindowCore& w) {
+             w.on_pointer(10, 360);
+             w.on_button(1, true);
+         },
+         {"m 0 99", "b 1"}},
+        {"the right button",
+         true,
+         [](pc::WindowCore& w) {
+             w.on_pointer(520, 360);
+             w.on_button(2, true);
+         },
+         {"m 319 99", "b 2"}},
+        {"the pad's button",
+         true,
+         [](pc::WindowCore& w) {
+             w.on_pointer(520, 360);
+             pc::PadState pad;
+             pad.south = true;
+             w.on_pad(pad);
+         },
+         {"m 319 99", "b 1"}},
+        {"a click while paused",
+         true,
+         [](pc::WindowCore& w) {
+             w.on_pointer(520, 360);
+             w.on_key(pc::Key::Pause, {}, false);
+             w.on_button(1, true);
+             w.on_key(pc::Key::Escape, {}, false);  // ends the pause, goes no further
+             w.on_key(pc::Key::Enter, {}, false);
+         },
+         {"m 319 99", "b 1", "k 13"}},
+        {"a click with no key wait",
+         false,
+         [](pc::WindowCore& w) {
+             w.on_pointer(520, 360);
+             w.on_button(1, true);
+         },
+         {"m 319 99", "b 1"}},
+    };
+    for (const Case& k : cases) {
+        Core c;
+        pc::machine().mode = pc::kGraphicsMode;
+        c.core.mode_changed(pc::machine());
+        if (k.key_wait) {
+            c.system->on_pump = [&c, &k] {
+                k.events(c.core);
+                c.system->on_pump = nullptr;
+            };
+            c.core.wait_for_input();
+        } else {
+            k.events(c.core);
+        }
+        EXPECT_EQ(words(c.taken()), k.taken) << k.what;
+    }
+
+    // The program went on from the wait (it shows a picture): a click is a click again.
+    Core c;
+    pc::machine().mode = pc::kGraphicsMode;
+    c.core.mode_changed(pc::machine());
+    c.system->on_pump = [&c] {
+        c.core.on_pointer(520, 360);
+        c.system->on_pump = nullptr;
+    };
+    c.core.wait_for_input();
+    EXPECT_EQ(words(c.taken()), Words{"m 319 99"});
+    c.core.present(pc::machine());
+    c.core.on_button(1, true);
+    EXPECT_EQ(words(c.taken()), Words{"b 1"});
+}
+
+TEST(WindowCore, APressDuringAKeyWaitIsNotThePlayersWhileARecordingPlays) {
+    pc::WindowOptions options;
+    options.live_input = false;
+    Core c(options);
+    EXPECT_EQ(c.core.wait_for_input(), 0u);
+    c.core.on_pointer(520, 360);
+    c.core.on_button(1, true);
+    EXPECT_EQ(words(c.taken()), Words{});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows window under wine in its own X server, played with xdotool as a person would: the
-# title (window name and icon), Alt+Enter there and back, a key past the title screen, the
+# title (window name and icon), Alt+Enter there and back, a click past the title screen, the
 # pointer where the first figure will fly with the button held, Print Screen, a key to end, the
 # result screen, and exit 0 with the credits. The recording must replay in the native build to
 # the very same pictures, and the result screen must show the hit. Then Alt+F4 in a second game
@@ -71,7 +71,8 @@ xdotool key --window "$wid" alt+Return
 wait_for_size "1280 x 1024" || fail "fullscreen is $WIDTH x $HEIGHT, not 1280 x 1024"
 xdotool key --window "$wid" alt+Return
 wait_for_size "640 x 400" || fail "after fullscreen the window is $WIDTH x $HEIGHT"
-xdotool key --window "$wid" space
+# A click on the picture passes the title as its key does.
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
 wait_for_frames 2
 play_to_result "$X" "$Y" "$tx" "$ty" "$n"
 status=0

@@ -34,20 +34,14 @@ function pointer(e, down) {
     e.preventDefault();
 }
 // A press on the picture keeps the pointer for the picture until the release, so aiming
-// may leave it; presses elsewhere (the buttons after the program) stay theirs. While the
-// program waits for a key, a press on the picture is that key as well: the picture asks
-// for one, and with a mouse or a finger in hand the picture is what a player presses.
+// may leave it; presses elsewhere (the buttons after the program) stay theirs.
 stage.addEventListener("pointerdown", (e) => {
     if (e.target !== canvas) {
         return;
     }
-    const waiting = wake !== null && queue.length === 0;
     canvas.setPointerCapture(e.pointerId);
     canvas.focus({preventScroll: true});
     pointer(e, true);
-    if (waiting && e.isPrimary && e.button === 0 && graphics && !finished) {
-        pressSpace();
-    }
 });
 stage.addEventListener("pointermove", (e) => pointer(e, e.pointerType !== "touch" || buttons !== 0));
 stage.addEventListener("pointerup", (e) => pointer(e, false));
@@ -67,11 +61,10 @@ canvas.addEventListener("keydown", (e) => {
         (e.ctrlKey && !e.altKey && browserKeys.includes(e.code))) {
         return;
     }
-    const single = [...e.key].length === 1;
-    const typed = single && ((!e.ctrlKey && !e.altKey) || e.getModifierState("AltGraph"));
     const mods = (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
-                 (e.getModifierState("NumLock") ? 8 : 0);
-    push({type: "key", code: e.code, text: typed ? e.key : "", mods});
+                 (e.getModifierState("NumLock") ? 8 : 0) |
+                 (e.getModifierState("AltGraph") ? 16 : 0);
+    push({type: "key", code: e.code, text: e.key, mods});
     e.preventDefault();
 });
 
@@ -83,12 +76,14 @@ document.addEventListener("visibilitychange", () => push({type: "hidden", hidden
 // pointer and presses the button and the key with it, as in every window. The Gamepad API
 // is polled. Standard layout: axes 0 and 1 the left stick, buttons 0 ... 3 south, east,
 // west, north, 7 the right trigger, 9 Start, 12 ... 15 the d-pad up, down, left, right.
-let padSent = JSON.stringify({x: 0, y: 0, trigger: 0, bits: 0});
+const noPad = {x: 0, y: 0, trigger: 0, bits: -1};
+let padSent = JSON.stringify(noPad);
 function pollPad() {
     const pads = navigator.getGamepads ? [...navigator.getGamepads()] : [];
     const pad = pads.find((p) => p && p.connected);
-    const state = {x: 0, y: 0, trigger: 0, bits: 0};
+    const state = {...noPad};
     if (pad && !finished) {
+        state.bits = 0;
         const held = (i) => Boolean(pad.buttons[i] && pad.buttons[i].pressed);
         state.x = pad.axes[0] || 0;
         state.y = pad.axes[1] || 0;
@@ -113,7 +108,7 @@ function padConnected() {
     padTimer = padTimer || setInterval(pollPad, 16);
 }
 function padDisconnected() {
-    pollPad();  // a pad that went away is released
+    pollPad();  // the core releases what a pad that went away held
     if (padTimer && !navigator.getGamepads().some((p) => p && p.connected)) {
         clearInterval(padTimer);
         padTimer = 0;
