@@ -2,6 +2,7 @@
 #include "platform/view/view_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/machine/picture.h"
 
@@ -45,6 +46,16 @@ ViewRect letterbox(int out_w, int out_h, bool aspect) {
     r.x = (out_w - r.w) / 2;
     r.y = (out_h - r.h) / 2;
     return r;
+}
+
+RoomFit fit_in_room(double room_w, double room_h, double ratio, bool always_whole) {
+    const double shape_h = picture_view_height(true);
+    const double fit = std::min(room_w * ratio / kScreenWidth, room_h * ratio / shape_h);
+    const double whole = std::floor(fit);
+    const double size = whole >= (always_whole ? 1.0 : 0.75 * fit) ? whole : fit;
+    const int scale = std::max(1, static_cast<int>(std::ceil(size)));
+    return {kScreenWidth * scale, kScreenHeight * scale, kScreenWidth * size / ratio,
+            shape_h * size / ratio};
 }
 
 int sharp_factor(const ViewRect& rect, int max_texture_w, int max_texture_h) {
