@@ -9,7 +9,7 @@
 namespace pc {
 
 int picture_view_height(bool aspect) {
-    return aspect ? 240 : kScreenHeight;
+    return aspect ? kAspectHeight : kScreenHeight;
 }
 
 int fit_scale(int usable_w, int usable_h, bool aspect) {
@@ -49,13 +49,16 @@ ViewRect letterbox(int out_w, int out_h, bool aspect) {
 }
 
 RoomFit fit_in_room(double room_w, double room_h, double ratio, bool always_whole) {
-    const double shape_h = picture_view_height(true);
-    const double fit = std::min(room_w * ratio / kScreenWidth, room_h * ratio / shape_h);
+    // Plain comparisons rather than std::min and std::max, which the page's size-optimised
+    // build keeps as calls through memory.
+    const double across = room_w * ratio / kScreenWidth;
+    const double down = room_h * ratio / kAspectHeight;
+    const double fit = down < across ? down : across;
     const double whole = std::floor(fit);
     const double size = whole >= (always_whole ? 1.0 : 0.75 * fit) ? whole : fit;
-    const int scale = std::max(1, static_cast<int>(std::ceil(size)));
+    const int scale = size > 1.0 ? static_cast<int>(std::ceil(size)) : 1;
     return {kScreenWidth * scale, kScreenHeight * scale, kScreenWidth * size / ratio,
-            shape_h * size / ratio};
+            kAspectHeight * size / ratio};
 }
 
 int sharp_factor(const ViewRect& rect, int max_texture_w, int max_texture_h) {

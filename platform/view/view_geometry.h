@@ -15,7 +15,9 @@ struct ViewRect {
     int h = 0;
 };
 
-// Height the 200 rows take at width 320: 240 shown at 4:3 (pixels 1.2 times as tall), else 200.
+// Height the 200 rows take at width 320 shown at 4:3 (pixels 1.2 times as tall).
+constexpr int kAspectHeight = 240;
+// Height the 200 rows take at width 320: kAspectHeight at 4:3, else 200.
 int picture_view_height(bool aspect);
 // Largest whole-number scale whose window fits the usable desktop area (less the window
 // manager's frame), never below 1.
