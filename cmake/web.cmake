@@ -21,7 +21,7 @@ function(zfdk_page_link_options target)
     target_link_options(${target} PRIVATE
         -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=createZfdk -sASYNCIFY=1
         -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=0 -sALLOW_MEMORY_GROWTH=1
-        "-sEXPORTED_FUNCTIONS=_main,_zfdk_recording,_zfdk_picture,_zfdk_pictures,_zfdk_frame_hashes,_zfdk_describe"
+        "-sEXPORTED_FUNCTIONS=_main,_zfdk_recording,_zfdk_picture,_zfdk_pictures,_zfdk_frame_hashes,_zfdk_describe,_zfdk_fit"
         "-sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8")
 endfunction()
 

@@ -174,7 +174,7 @@ function(zfdk_playground_page target)
     target_link_options(${target} PRIVATE
         -sENVIRONMENT=web -sMODULARIZE=1 -sEXPORT_NAME=createPlayground --no-entry
         -sALLOW_MEMORY_GROWTH=1
-        "-sEXPORTED_FUNCTIONS=_zfdk_draw,_zfdk_picture,_zfdk_png,_zfdk_png_size,_malloc,_free"
+        "-sEXPORTED_FUNCTIONS=_zfdk_draw,_zfdk_picture,_zfdk_png,_zfdk_png_size,_zfdk_fit,_malloc,_free"
         "-sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8")
     zfdk_page_script(playground link_data.js picture_fit.js playground.js)
     set(from ${ZFDK_PAGE_SOURCE})

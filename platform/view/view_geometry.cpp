@@ -2,13 +2,14 @@
 #include "platform/view/view_geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/machine/picture.h"
 
 namespace pc {
 
 int picture_view_height(bool aspect) {
-    return aspect ? 240 : kScreenHeight;
+    return aspect ? kAspectHeight : kScreenHeight;
 }
 
 int fit_scale(int usable_w, int usable_h, bool aspect) {
@@ -45,6 +46,19 @@ ViewRect letterbox(int out_w, int out_h, bool aspect) {
     r.x = (out_w - r.w) / 2;
     r.y = (out_h - r.h) / 2;
     return r;
+}
+
+RoomFit fit_in_room(double room_w, double room_h, double ratio, bool always_whole) {
+    // Plain comparisons rather than std::min and std::max, which the page's size-optimised
+    // build keeps as calls through memory.
+    const double across = room_w * ratio / kScreenWidth;
+    const double down = room_h * ratio / kAspectHeight;
+    const double fit = down < across ? down : across;
+    const double whole = std::floor(fit);
+    const double size = whole >= (always_whole ? 1.0 : 0.75 * fit) ? whole : fit;
+    const int scale = size > 1.0 ? static_cast<int>(std::ceil(size)) : 1;
+    return {kScreenWidth * scale, kScreenHeight * scale, kScreenWidth * size / ratio,
+            kAspectHeight * size / ratio};
 }
 
 int sharp_factor(const ViewRect& rect, int max_texture_w, int max_texture_h) {

@@ -1,8 +1,10 @@
-// Window scale, letterbox, sharp factor and the pointer's place over the letterboxed picture,
-// checked without a display.
+// Window scale, letterbox, sharp factor, a page's fit and the pointer's place over the letterboxed
+// picture, checked without a display.
 #include "platform/view/view_geometry.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "platform/machine/pointer.h"
 
@@ -73,6 +75,38 @@ TEST(SharpFactor, SmallestWholeMultipleCoveringTheAreaWithinLimits) {
     EXPECT_EQ(pc::sharp_factor({0, 0, 1440, 1080}, 1024, 4096), 3);  // 1024 / 320
     EXPECT_EQ(pc::sharp_factor({0, 0, 100, 60}, 0, 0), 1);
     EXPECT_EQ(pc::sharp_factor({0, 0, 5000, 5000}, 200, 200), 1);  // never below 1
+}
+
+// A page's room: whole device pixels a column where they fill three quarters of the room, else
+// all of it at the next whole scale's canvas; a room that is not the screen's keeps whole
+// ones wherever one fits. Shown sizes in CSS pixels, always 4:3.
+TEST(FitInRoom, WholeWhereThatFillsThreeQuartersElseTheRoom) {
+    const struct {
+        double w, h, ratio;
+        bool always_whole;
+        int canvas_w, canvas_h;
+        double shown_w, shown_h;
+    } cases[] = {
+        {1300, 1100, 1, false, 1280, 800, 1280, 960},     // 4 of 4.06
+        {1300, 1100, 1.5, false, 1920, 1200, 1280, 960},  // 6 device pixels of 6.09
+        {420, 400, 1, false, 320, 200, 320, 240},         // 1 of 1.31: three quarters and more
+        {440, 400, 1, false, 640, 400, 440, 330},         // 1 of 1.375 is less: the room
+        {560, 420, 1, false, 640, 400, 560, 420},         // 1.75
+        {560, 420, 1, true, 320, 200, 320, 240},          // 1.75, but whole
+        {300, 500, 3, false, 960, 600, 300, 225},  // an upright phone: 2.81 of 3 device pixels
+        {160, 120, 1, false, 320, 200, 160, 120},  // not even 1: the room
+        {160, 120, 1, true, 320, 200, 160, 120},
+        {0, 0, 2, false, 320, 200, 0, 0},  // no room yet
+    };
+    for (const auto& c : cases) {
+        const pc::RoomFit fit = pc::fit_in_room(c.w, c.h, c.ratio, c.always_whole);
+        const std::string where = std::to_string(c.w) + " x " + std::to_string(c.h) + " at " +
+                                  std::to_string(c.ratio) + (c.always_whole ? ", whole" : "");
+        EXPECT_EQ(fit.canvas_w, c.canvas_w) << where;
+        EXPECT_EQ(fit.canvas_h, c.canvas_h) << where;
+        EXPECT_DOUBLE_EQ(fit.shown_w, c.shown_w) << where;
+        EXPECT_DOUBLE_EQ(fit.shown_h, c.shown_h) << where;
+    }
 }
 
 // With the game's ranges (0 ... 1280 across, 0 ... 200 down) the crosshair column is the

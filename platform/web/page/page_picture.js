@@ -22,10 +22,15 @@ const image = pictureContext.createImageData(W, H);
 const pixels = new Uint32Array(image.data.buffer);
 const context = canvas.getContext("2d");
 
+// Laid out once the program can tell the fit, when its runtime is up (page_start.js).
+let fits = false;
 function layout() {
+    if (!fits) {
+        return;
+    }
     const room = stage.getBoundingClientRect();
     const ratio = window.devicePixelRatio || 1;
-    fitPicture(canvas, room.width, room.height);
+    fitPicture(program, canvas, room.width, room.height);
     // The sharp look: the picture at the whole-number scale in `sharp`, and the 4:3 stretch
     // drawn into the canvas (see draw). The canvas is as large as shown, its columns the
     // screen's; at a whole scale it has a column per picture column instead, which the

@@ -3,6 +3,12 @@
 // the site kept for offline play.
 "use strict";
 program.onAbort = (what) => failed(what);
+// The picture's first layout as soon as the program can tell its fit, before its main starts,
+// then at every change of the room.
+program.onRuntimeInitialized = () => {
+    fits = true;
+    layout();
+};
 // first: the module loads while the page lays itself out
 recordingToWatch().then((recording) => {
     if (typeof createZfdk !== "function") {
@@ -20,7 +26,6 @@ recordingToWatch().then((recording) => {
     }, (e) => failed(e && e.message));
 }, (e) => refuse(e.message));
 new ResizeObserver(layout).observe(stage);
-layout();
 canvas.focus({preventScroll: true});
 const oneFile = $("download")?.getAttribute("href");
 if (location.protocol === "file:") {

@@ -59,8 +59,11 @@
         context.drawImage(picture, 0, 0, canvas.width, canvas.height);
     }
     function layout() {
+        if (!program) {
+            return;  // the fit is the library's to tell
+        }
         const room = $("room").getBoundingClientRect();
-        fitPicture(canvas, room.width, room.height, true);
+        fitPicture(program, canvas, room.width, room.height, true);
         show();
     }
 
@@ -251,6 +254,7 @@
             tell(`The library could not start (${e && e.message}). It needs a browser with WebAssembly.`);
             return;
         }
+        layout();
         draw();
         if (opened === "damaged") {
             tell(`${damaged} The example script is shown instead.`);
