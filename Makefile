@@ -30,8 +30,8 @@ configure: deps
 build: configure
 	cmake --build --preset default -j $(JOBS)
 
-# The game alone, optimised as every shipped build is (Release, optimised at link time: what
-# the benchmarks measure), without debugging information.
+# The game alone, optimised as every shipped build is (Release, optimised at link time, at -O2;
+# the benchmarks measure it beside -O3), without debugging information.
 play-build:
 	@./tools/install-deps.sh play
 	@test -f $(PLAY_BUILD)/build.ninja || cmake --preset play

@@ -1,7 +1,8 @@
 // zfdk-bench: registers every row, runs them, and after the console table prints the ratios
 // ours / theirs (rates, so above 1 means ours is faster), the frame's cost and the presenting
-// cost against the plain copy, as a Markdown table ready for docs/BENCHMARKS.md. With another
-// --benchmark_format the library's own reporter runs alone (read the ratios from its rates).
+// cost against the plain copy, as a Markdown table ready for docs/BENCHMARKS.md; with
+// --benchmark_repetitions above one, of each row's median. With another --benchmark_format the
+// library's own reporter runs alone (read the ratios from its rates).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -26,7 +27,14 @@ public:
             if (it == run.counters.end() || run.error_occurred) {
                 continue;
             }
-            const std::string name = run.benchmark_name();
+            // With repetitions the table takes each row's median, which a burst of other work
+            // on the processor moves less than any single repetition.
+            const bool repeated = run.repetitions > 1;
+            if (repeated ? run.run_type != Run::RT_Aggregate || run.aggregate_name != "median"
+                         : run.run_type != Run::RT_Iteration) {
+                continue;
+            }
+            const std::string name = run.run_name.str();
             const size_t slash = name.rfind('/');
             if (slash == std::string::npos) {
                 continue;

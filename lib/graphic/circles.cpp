@@ -27,23 +27,27 @@ int16_t to_coord(float v) {
 
 using pinned::kTurn;
 
-// Points from..to - 1 of the table. The coordinates of a block are worked out first, in a loop
-// the compiler can run several points wide, then plotted in counter order.
+// Points from..to - 1 of the table. The coordinates of a block are worked out first, then
+// plotted in counter order. Every block works out a whole kBlock points, the last one those
+// that end with the table's end where fewer are left: a loop of a fixed count the compiler runs
+// several points wide at -O2 as at -O3 (one whose count varies it widens only at -O3).
 void table_points(uint8_t* w, const pinned::SinCos* t, int from, int to, int16_t x1, int16_t y1,
                   int16_t rx, int16_t ry, uint16_t farbe) {
-    constexpr int kBlock = 128;
+    constexpr int kBlock = 64;
+    static_assert(kBlock <= kTurn);
     int32_t xs[kBlock];
     int32_t ys[kBlock];
     for (int k = from; k < to; k += kBlock) {
         const int n = to - k < kBlock ? to - k : kBlock;
-        for (int j = 0; j < n; ++j) {
+        const int start = k < kTurn - kBlock ? k : kTurn - kBlock;
+        for (int j = 0; j < kBlock; ++j) {
             // Rounded to single precision on purpose: 109.99999... becomes 110 before truncation.
-            xs[j] = to_coord(static_cast<float>(t[k + j].sin * rx + x1));
-            ys[j] = to_coord(static_cast<float>(t[k + j].cos * ry + y1));
+            xs[j] = to_coord(static_cast<float>(t[start + j].sin * rx + x1));
+            ys[j] = to_coord(static_cast<float>(t[start + j].cos * ry + y1));
         }
         // punkt's test without a branch: a dropped point goes to a byte off the screen.
         uint8_t dropped = 0;
-        for (int j = 0; j < n; ++j) {
+        for (int j = k - start; j < k - start + n; ++j) {
             const auto px = static_cast<uint16_t>(xs[j]);
             const auto py = static_cast<uint16_t>(ys[j]);
             const bool on = px < raster::kWidth && py < raster::kHeight;

@@ -7,6 +7,7 @@
 #include "platform/machine/dac_store.h"
 
 #include <array>
+#include <atomic>
 #include <cstring>
 
 namespace pc {
@@ -114,9 +115,25 @@ std::span<const Store6bit> store_6bit_builds() {
     return {builds.store.data(), builds.count};
 }
 
+namespace {
+
+void choose_and_store(const uint16_t* in, uint8_t* out, uint32_t n);
+
+// The build every write goes to, through one indirect jump: the first write chooses it. A
+// function-local static would add its guard's test, and the registers saved around the guard's
+// slow path, to every write. Threads that race on the first write choose the same build.
+std::atomic<Store6bit> g_chosen{choose_and_store};
+
+void choose_and_store(const uint16_t* in, uint8_t* out, uint32_t n) {
+    const Store6bit best = store_6bit_builds().front();
+    g_chosen.store(best, std::memory_order_relaxed);
+    best(in, out, n);
+}
+
+}  // namespace
+
 void store_6bit(const uint16_t* in, uint8_t* out, uint32_t n) {
-    static const Store6bit chosen = store_6bit_builds().front();
-    chosen(in, out, n);
+    g_chosen.load(std::memory_order_relaxed)(in, out, n);
 }
 
 }  // namespace pc
