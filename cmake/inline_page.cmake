@@ -9,7 +9,8 @@
 #         -P inline_page.cmake
 # SPEEDS holds the speed choices (page_speeds.cmake) for a template's @SPEEDS@.
 # PAGE is in SOURCE, the folder of the style sheets, unless it is a full path (a program's own
-# page). SCRIPT takes the place of the page's <script src="SCRIPT_NAME">.
+# page). SCRIPT takes the place of the page's <script src="SCRIPT_NAME"> (page.js: the page's
+# script, made one from its files by web_site.cmake).
 cmake_minimum_required(VERSION 3.25)  # @NAME@ below is a placeholder, not a variable
 if(NOT IS_ABSOLUTE ${PAGE})
     set(PAGE ${SOURCE}/${PAGE})

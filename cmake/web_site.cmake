@@ -92,22 +92,26 @@ function(zfdk_terse_runtime target file)
 endfunction()
 
 # A page's script, minified once for every page that holds it (the game page's bytes count):
-# page/NAME.min.js from the files named, in order, and a target zfdk-NAME-script that makes it.
-# Debian's terser finds its modules through NODE_PATH.
+# page/NAME.min.js from the files named, in order, as one script enclosed in one function (the
+# files share their names, and none reaches the page's globals), and a target
+# zfdk-NAME-script that makes it. Debian's terser finds its modules through NODE_PATH.
 function(zfdk_page_script name)
     set(out ${PROJECT_BINARY_DIR}/page/${name}.min.js)
     list(TRANSFORM ARGN PREPEND ${ZFDK_PAGE_SOURCE}/ OUTPUT_VARIABLE files)
     add_custom_command(OUTPUT ${out}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/page
         COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${ZFDK_TERSER} ${files}
-                --compress --mangle --toplevel --ecma 2020 -o ${out}
+                --enclose --compress --mangle --ecma 2020 -o ${out}
         DEPENDS ${files})
     add_custom_target(zfdk-${name}-script DEPENDS ${out})
 endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/page_speeds.cmake)
 zfdk_page_speeds(${PROJECT_SOURCE_DIR}/platform/view/window_options.h ${ZFDK_PAGE_SPEEDS})
 find_program(ZFDK_TERSER terser REQUIRED)
-zfdk_page_script(page link_data.js picture_fit.js indexed_png.js page.js)
+# The page around a program, by job: the picture out, the host the program calls, the controls,
+# watching and sharing, and the start, which comes last.
+zfdk_page_script(page link_data.js picture_fit.js indexed_png.js page_picture.js page_host.js
+                 page_controls.js page_watch.js page_start.js)
 
 # Files of the site that its service worker keeps for offline play (sw.js's list, written when
 # every directory has named its own).

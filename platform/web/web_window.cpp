@@ -1,4 +1,5 @@
-// The browser's page under the window core. The page's script (page/page.js) draws the pictures
+// The browser's page under the window core. The page's script (page/page_*.js: its host, whose
+// calls come from here, the picture out, the controls, watching and sharing) draws the pictures
 // into its canvas (the CRT look as the core's CpuFrame draws it here) and queues the player's
 // pointer, buttons and keys; this side hands them to the core and waits by giving the browser
 // its turn (ASYNCIFY). The page reads back the session's input, the last picture shown, their
