@@ -777,10 +777,12 @@ test("display scales: whole device pixels from a whole device pixel; the CRT loo
 // The sharp look's canvas holds what the browser's own scaling makes of the picture: the
 // picture at the whole-number scale, stretched 1.2 times as high with smoothing, which blends
 // rows only, as columns map one to one. The picture is read back from the canvas rows that
-// show one picture row alone; a window whose picture has a whole scale, and a small one whose
-// canvas is as large as shown.
+// show one picture row alone (a whole scale of at least 2 has them): a window whose picture
+// has a whole scale (a canvas column a picture column), and one whose picture is a little
+// smaller than the next whole scale (the canvas as large as that scale, scaled down).
 test("the sharp look: the browser's own smooth 4:3 stretch of the whole-scale picture", async () => {
-    for (const viewport of [{width: 1024, height: 768}, {width: 400, height: 300}]) {
+    for (const [viewport, canvasWidth] of [[{width: 1024, height: 768}, 320],
+                                           [{width: 900, height: 1000}, 960]]) {
         const {context, page} = await openPage({viewport});
         try {
             await waitForHeldPicture(page);
@@ -822,6 +824,7 @@ test("the sharp look: the browser's own smooth 4:3 stretch of the whole-scale pi
                 return {differ, blended, width: c.width, height: c.height};
             });
             const where = `${viewport.width} x ${viewport.height}: ${JSON.stringify(seen)}`;
+            assert.strictEqual(seen.width, canvasWidth, where);
             assert.ok(seen.blended >= 100, `no blended rows to compare ${where}`);
             assert.strictEqual(seen.differ, 0, `the sharp look differs from the browser's scaling ${where}`);
         } finally {

@@ -80,9 +80,13 @@ function put(bytes, width, height, rects) {
         context.putImageData(image, 0, 0, rects[k], rects[k + 1], rects[k + 2], rects[k + 3]);
     }
 }
-// The whole canvas at its new size, drawn by the core from the picture last presented.
+// The whole canvas at its new size, drawn by the core from the picture last presented (none
+// before the first, when the program's runtime may not be up yet).
 function putAll() {
-    const at = program._zfdk_sharp_canvas?.(canvas.width, canvas.height);
+    if (presentedAt.length === 0) {
+        return;
+    }
+    const at = program._zfdk_sharp_canvas(canvas.width, canvas.height);
     if (at) {
         const {width, height} = canvas;
         put(program.HEAPU8.subarray(at, at + 4 * width * height), width, height,
