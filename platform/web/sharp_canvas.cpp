@@ -52,8 +52,8 @@ bool SharpCanvas::resize(int width, int height) {
 void SharpCanvas::draw_span(const uint32_t* argb, const Row& row, int y, int first, int last) {
     const uint32_t* a = argb + row.upper * kScreenWidth;
     const uint32_t* b = argb + row.lower * kScreenWidth;
-    uint32_t* out = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_) +
-                    first * across_;
+    uint32_t* out =
+        pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_) + first * across_;
     for (int x = first; x <= last; ++x) {
         const uint32_t c = canvas_order(row.weight == 0 ? a[x] : blend(a[x], b[x], row.weight));
         out = std::fill_n(out, across_, c);
@@ -85,8 +85,8 @@ const std::vector<ViewRect>& SharpCanvas::draw(const uint32_t* argb,
             for (int row = top; row < y; ++row) {
                 draw_span(argb, rows_[static_cast<size_t>(row)], row, c.first, c.last);
             }
-            written_.push_back(ViewRect{c.first * across_, top, (c.last - c.first + 1) * across_,
-                                        y - top});
+            written_.push_back(
+                ViewRect{c.first * across_, top, (c.last - c.first + 1) * across_, y - top});
         });
     }
     return written_;
