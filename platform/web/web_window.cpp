@@ -18,6 +18,7 @@
 #include "platform/machine/picture.h"
 #include "platform/view/cpu_frame.h"
 #include "platform/view/window_core.h"
+#include "platform/web/sharp_canvas.h"
 
 namespace {
 
@@ -25,10 +26,15 @@ std::string g_recording;
 uint8_t g_picture[pc::kScreenWidth * pc::kScreenHeight + 768];
 int g_pictures = 0;
 std::string g_frame_hashes;  // the lines --frame-hashes writes, for comparing with any build
+pc::SharpCanvas g_sharp;
+const uint32_t* g_argb = nullptr;  // the picture last drawn
 
 // clang-format off
-EM_JS(void, js_present, (const uint32_t* argb, int top, int bottom), {
-    Module.zfdkHost.present(HEAPU32.subarray(argb >> 2, (argb >> 2) + 64000), top, bottom);
+// The sharp look's canvas, width x height pixels in the canvas's byte order, of which the
+// `count` rectangles at `rects` (x, y, w, h each) changed; 0 x 0 before the page gave a size.
+EM_JS(void, js_present, (const uint32_t* pixels, int width, int height, const int* rects, int count), {
+    Module.zfdkHost.present(HEAPU8.subarray(pixels, pixels + 4 * width * height), width, height,
+                            HEAP32.subarray(rects >> 2, (rects >> 2) + 4 * count));
 });
 
 // The picture in the CRT look as the core draws it: the canvas's width x height device pixels
@@ -134,6 +140,18 @@ EMSCRIPTEN_KEEPALIVE int zfdk_pictures() {
 EMSCRIPTEN_KEEPALIVE const char* zfdk_frame_hashes() {
     return g_frame_hashes.c_str();
 }
+
+// The sharp look's canvas of width x height pixels with the picture last drawn, all of it, for
+// the page to put at once when it lays the canvas out; null for a size it cannot have.
+EMSCRIPTEN_KEEPALIVE const uint32_t* zfdk_sharp_canvas(int width, int height) {
+    if (!g_sharp.resize(width, height)) {
+        return nullptr;
+    }
+    if (g_argb != nullptr) {
+        g_sharp.draw(g_argb, nullptr);
+    }
+    return g_sharp.pixels();
+}
 }
 
 namespace pc {
@@ -204,26 +222,22 @@ public:
         js_show(shown ? 1 : 0);
     }
 
-    // The sharp look is the page's: it converts only the rows that changed and scales them
-    // itself. The CRT look is the core's, drawn here at the canvas's size in device pixels.
+    // The sharp look's canvas is drawn here too (SharpCanvas), at the size the page gave it;
+    // the page puts the rectangles written. The CRT look is drawn at the canvas's size in
+    // device pixels.
     void draw(const uint32_t* argb, const PictureChanges* changes) override {
+        g_argb = argb;
         if (crt_) {
             draw_crt(argb, changes);
             return;
         }
-        int top = 0;
-        int bottom = kScreenHeight - 1;
-        if (changes != nullptr) {
-            const auto& c = *changes;
-            const auto first = std::find_if(c.begin(), c.end(), [](uint32_t m) { return m != 0; });
-            if (first == c.end()) {
-                return;
-            }
-            const auto last = std::find_if(c.rbegin(), c.rend(), [](uint32_t m) { return m != 0; });
-            top = static_cast<int>(first - c.begin());
-            bottom = static_cast<int>(c.rend() - last) - 1;
+        // Before the page gave a size, it is asked for one (and then puts the whole canvas).
+        const std::vector<ViewRect>& written = g_sharp.draw(argb, changes);
+        if (!written.empty() || g_sharp.width() == 0) {
+            js_present(g_sharp.pixels(), g_sharp.width(), g_sharp.height(),
+                       written.empty() ? nullptr : &written.front().x,
+                       static_cast<int>(written.size()));
         }
-        js_present(argb, top, bottom);
     }
 
     void toggle_fullscreen() override {}  // the page's own button

@@ -774,6 +774,65 @@ test("display scales: whole device pixels from a whole device pixel; the CRT loo
     }
 });
 
+// The sharp look's canvas holds what the browser's own scaling makes of the picture: the
+// picture at the whole-number scale, stretched 1.2 times as high with smoothing, which blends
+// rows only, as columns map one to one. The picture is read back from the canvas rows that
+// show one picture row alone (a whole scale of at least 2 has them): a window whose picture
+// has a whole scale (a canvas column a picture column), and one whose picture is a little
+// smaller than the next whole scale (the canvas as large as that scale, scaled down).
+test("the sharp look: the browser's own smooth 4:3 stretch of the whole-scale picture", async () => {
+    for (const [viewport, canvasWidth] of [[{width: 1024, height: 768}, 320],
+                                           [{width: 900, height: 1000}, 960]]) {
+        const {context, page} = await openPage({viewport});
+        try {
+            await waitForHeldPicture(page);
+            const seen = await page.evaluate(() => {
+                const c = document.getElementById("screen");
+                const got = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+                const across = c.width / 320;
+                const scale = c.height / 240;
+                // Canvas row y samples the whole-scale picture at (y + 0.5) 5/6 - 0.5.
+                const alone = (p) => Math.ceil(((p * scale + 0.5) * 6) / 5 - 0.5);
+                const picture = new ImageData(320, 200);
+                for (let p = 0; p < 200; p++) {
+                    for (let x = 0; x < 320; x++) {
+                        const from = (alone(p) * c.width + x * across) * 4;
+                        picture.data.set(got.subarray(from, from + 4), (p * 320 + x) * 4);
+                    }
+                }
+                const canvas = (w, h) => Object.assign(document.createElement("canvas"),
+                                                       {width: w, height: h});
+                const original = canvas(320, 200);
+                original.getContext("2d").putImageData(picture, 0, 0);
+                const sharp = canvas(c.width, 200 * scale);
+                const g = sharp.getContext("2d");
+                g.imageSmoothingEnabled = false;
+                g.drawImage(original, 0, 0, sharp.width, sharp.height);
+                const stretched = canvas(c.width, c.height).getContext("2d");
+                stretched.imageSmoothingEnabled = true;
+                stretched.drawImage(sharp, 0, 0, c.width, c.height);
+                const want = stretched.getImageData(0, 0, c.width, c.height).data;
+                let differ = 0;
+                let blended = 0;  // pixels of neither row next to them
+                for (let i = 0; i < want.length; i += 4) {
+                    differ += [0, 1, 2, 3].some((k) => got[i + k] !== want[i + k]) ? 1 : 0;
+                    const row = 4 * c.width;
+                    blended += i >= row && i + row < want.length &&
+                               [0, 1, 2].some((k) => want[i + k] !== want[i - row + k] &&
+                                                     want[i + k] !== want[i + row + k]) ? 1 : 0;
+                }
+                return {differ, blended, width: c.width, height: c.height};
+            });
+            const where = `${viewport.width} x ${viewport.height}: ${JSON.stringify(seen)}`;
+            assert.strictEqual(seen.width, canvasWidth, where);
+            assert.ok(seen.blended >= 100, `no blended rows to compare ${where}`);
+            assert.strictEqual(seen.differ, 0, `the sharp look differs from the browser's scaling ${where}`);
+        } finally {
+            await context.close();
+        }
+    }
+});
+
 // Until every pixel of the canvas is drawn (opaque).
 function waitForWholeCanvas(page) {
     return page.waitForFunction(() => {

@@ -34,14 +34,16 @@ const out = [];  // the program's stdout, line by line (the runtime hands over w
 let credits = null;
 
 const host = {
-    // The picture in 32-bit colour (0xAARRGGBB); only rows top ... bottom changed.
-    present(argb, top, bottom) {
+    // The picture in the sharp look, the canvas's `bytes` as the core drew them for a
+    // width x height canvas, of which the rectangles in `rects` changed; drawn for another
+    // size (or none yet), the whole canvas is put at its size.
+    present(bytes, width, height, rects) {
         presented();
-        for (let i = top * W, end = (bottom + 1) * W; i < end; i++) {
-            pixels[i] = rgba(argb[i]);
+        if (width !== canvas.width || height !== canvas.height) {
+            putAll();
+        } else {
+            put(bytes, width, height, rects);
         }
-        pictureContext.putImageData(image, 0, 0, 0, top, W, bottom - top + 1);
-        draw(top, bottom);
     },
     // The picture in the CRT look, width x height device pixels in 32-bit colour, of which
     // the rectangles in `rects` (x, y, w, h each) changed; one drawn for a canvas since

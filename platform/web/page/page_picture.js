@@ -1,8 +1,9 @@
 // The page around a program (the game, the showcase, or a program on the kit) is a script in
 // files by job, which cmake/web_site.cmake makes one script, enclosed in one function, so the
 // files share their names and none reaches the page's globals. This file is the picture out:
-// the page's elements, and each presented picture drawn into the canvas at a whole-number
-// scale with only the 4:3 stretch blending rows (the CRT look the core draws).
+// the page's elements, and each presented picture put into the canvas as the core draws it
+// (the sharp look, a whole-number scale with only the 4:3 stretch blending rows, or the CRT
+// look).
 "use strict";
 const W = 320;
 const H = 200;
@@ -13,13 +14,6 @@ const terminal = document.getElementById("terminal");
 const status = document.getElementById("status");
 const $ = (id) => document.getElementById(id);
 
-// The picture as presented (cursor included).
-const picture = document.createElement("canvas");
-picture.width = W;
-picture.height = H;
-const pictureContext = picture.getContext("2d");
-const image = pictureContext.createImageData(W, H);
-const pixels = new Uint32Array(image.data.buffer);
 const context = canvas.getContext("2d");
 
 // Laid out once the program can tell the fit, when its runtime is up (page_start.js).
@@ -31,17 +25,17 @@ function layout() {
     const room = stage.getBoundingClientRect();
     const ratio = window.devicePixelRatio || 1;
     fitPicture(program, canvas, room.width, room.height);
-    // The sharp look: the picture at the whole-number scale in `sharp`, and the 4:3 stretch
-    // drawn into the canvas (see draw). The canvas is as large as shown, its columns the
-    // screen's; at a whole scale it has a column per picture column instead, which the
-    // browser widens to the same pixels by repeating each (pixelated), for a canvas a
-    // scale's width smaller to draw and to hand to the compositor. The CRT look: the core
-    // draws the canvas, a pixel for every device pixel it covers (host.frame).
+    // The sharp look: the picture at the whole-number scale stretched 1.2 times as high, as
+    // the core draws it (host.present). The canvas is as large as shown, its columns the
+    // screen's, so the browser copies it to the screen as it is (a canvas it had to scale by
+    // a hair, a width layout cannot give exactly, would be filtered across columns); at a
+    // whole scale it has a column per picture column instead, which the browser widens to
+    // the same pixels by repeating each (pixelated), for a canvas a scale's width smaller to
+    // put and to hand to the compositor. The CRT look: the core draws the canvas, a pixel
+    // for every device pixel it covers (host.frame).
     const whole = Math.abs(parseFloat(canvas.style.width) * ratio - canvas.width) < 0.01;
     const narrow = whole && !crtOn();
-    sharp.width = narrow ? W : canvas.width;
-    sharp.height = canvas.height;
-    canvas.width = sharp.width;
+    canvas.width = narrow ? W : canvas.width;
     canvas.height = (canvas.height * 6) / 5;
     canvas.style.imageRendering = narrow ? "pixelated" : "";
     alignCorner(ratio);
@@ -51,7 +45,7 @@ function layout() {
         canvas.width = Math.round(view.width);
         canvas.height = Math.round(view.height);
     } else {
-        draw();
+        putAll();
     }
     // Where the picture is, for the core's pointer rules (a pad's motion too) and its
     // drawing of the CRT look, at every layout.
@@ -82,31 +76,25 @@ function alignCorner(ratio) {
     canvas.style.top = offset(r.top);
 }
 
-// The picture at the whole-number scale, then stretched 1.2 times as high into the canvas
-// with smoothing, which blends rows only, as columns map one to one. The canvas is as large
-// as shown (or a whole number of times narrower, see layout), so the browser copies it to
-// the screen as it is: a canvas it had to scale by a hair (a width layout cannot give
-// exactly) would be filtered across columns too. Only the picture's rows top ... bottom
-// are drawn again, and the canvas rows they reach: the browser then paints and composes
-// only that band. The band is a clip, so every pixel comes out as a whole draw makes it.
-const sharp = document.createElement("canvas");
-const sharpContext = sharp.getContext("2d");
-function band(c, from, to) {
-    c.save();
-    c.beginPath();
-    c.rect(0, from, c.canvas.width, to - from);
-    c.clip();
+// The core's pixels of the sharp look, `bytes` (R, G, B, A) of a width x height canvas: the
+// rectangles `rects` (x, y, w, h each). The browser then paints and composes only those.
+function put(bytes, width, height, rects) {
+    const image = new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset,
+                                                      bytes.length), width, height);
+    for (let k = 0; k < rects.length; k += 4) {
+        context.putImageData(image, 0, 0, rects[k], rects[k + 1], rects[k + 2], rects[k + 3]);
+    }
 }
-function draw(top = 0, bottom = H - 1) {
-    const scale = sharp.height / H;
-    const stretch = canvas.height / sharp.height;
-    band(sharpContext, top * scale, (bottom + 1) * scale);
-    sharpContext.imageSmoothingEnabled = false;
-    sharpContext.drawImage(picture, 0, 0, sharp.width, sharp.height);
-    sharpContext.restore();
-    band(context, Math.floor(top * scale * stretch) - 2,
-         Math.ceil((bottom + 1) * scale * stretch) + 2);
-    context.imageSmoothingEnabled = true;
-    context.drawImage(sharp, 0, 0, canvas.width, canvas.height);
-    context.restore();
+// The whole canvas at its new size, drawn by the core from the picture last presented (none
+// before the first, when the program's runtime may not be up yet).
+function putAll() {
+    if (presentedAt.length === 0) {
+        return;
+    }
+    const at = program._zfdk_sharp_canvas(canvas.width, canvas.height);
+    if (at) {
+        const {width, height} = canvas;
+        put(program.HEAPU8.subarray(at, at + 4 * width * height), width, height,
+            [0, 0, width, height]);
+    }
 }
