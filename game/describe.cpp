@@ -1,27 +1,26 @@
 // The game's words for its picture, for people who cannot see it. The title is the game's
 // first picture and waits for a key; the result screen is the next that waits for one.
-#include <cstdio>
+#include <string>
 
 #include "game/zfdk.h"
 
 namespace zfdk {
 
 const char* describe(bool waiting, bool watching, int pictures) {
-    static char words[160];
+    static std::string words;
+    const auto n = [](int value) { return std::to_string(value); };
     if (watching) {
-        std::snprintf(words, sizeof words, "Watching a recording: score %d.", punkte);
+        words = "Watching a recording: score " + n(punkte) + ".";
     } else if (waiting && pictures <= 1) {
         return "Title: Zap Flim Dorrbax Kuvane. Press a key, the Key button or the picture to "
                "start.";
     } else if (!waiting) {
-        std::snprintf(words, sizeof words, "Playing, score %d.", punkte);
+        words = "Playing, score " + n(punkte) + ".";
     } else {
-        std::snprintf(words, sizeof words,
-                      "Result: score %d, %d figures hit of %d launched. Press a key for the "
-                      "credits.",
-                      punkte, personget, person);
+        words = "Result: score " + n(punkte) + ", " + n(personget) + " figures hit of " +
+                n(person) + " launched. Press a key for the credits.";
     }
-    return words;
+    return words.c_str();
 }
 
 }  // namespace zfdk

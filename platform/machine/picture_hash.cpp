@@ -1,6 +1,6 @@
 // The fingerprint of a shown picture, 64-bit FNV-1a: the same on every build and cheap enough
 // to take at every picture, so runs of different builds can be compared picture by picture.
-#include <cstdio>
+#include <charconv>
 
 #include "platform/machine/machine.h"
 #include "platform/machine/picture.h"
@@ -25,10 +25,19 @@ uint64_t picture_hash(const Machine& m) {
     return fnv1a(h, m.dac.data(), m.dac.size());
 }
 
+// Written without printf: a page then links no formatter of floating-point numbers.
 std::string frame_hash_line(unsigned number, const Machine& m) {
-    char line[40];
-    std::snprintf(line, sizeof line, "%06u %016llx", number,
-                  static_cast<unsigned long long>(picture_hash(m)));
+    const auto padded = [](std::string& line, auto value, int base, size_t width) {
+        char digits[20];
+        const size_t n =
+            static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, value, base).ptr -
+                                digits);
+        line.append(n < width ? width - n : 0, '0').append(digits, n);
+    };
+    std::string line;
+    padded(line, number, 10, 6);
+    line += ' ';
+    padded(line, picture_hash(m), 16, 16);
     return line;
 }
 
