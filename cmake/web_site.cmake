@@ -110,8 +110,8 @@ zfdk_page_speeds(${PROJECT_SOURCE_DIR}/platform/view/window_options.h ${ZFDK_PAG
 find_program(ZFDK_TERSER terser REQUIRED)
 # The page around a program, by job: the picture out, the host the program calls, the controls,
 # watching and sharing, and the start, which comes last.
-zfdk_page_script(page link_data.js picture_fit.js indexed_png.js page_picture.js page_host.js
-                 page_controls.js page_watch.js page_start.js)
+zfdk_page_script(page link_data.js picture_fit.js download.js indexed_png.js page_picture.js
+                 page_host.js page_controls.js page_watch.js page_start.js)
 
 # Files of the site that its service worker keeps for offline play (sw.js's list, written when
 # every directory has named its own).
@@ -176,7 +176,7 @@ function(zfdk_playground_page target)
         -sALLOW_MEMORY_GROWTH=1
         "-sEXPORTED_FUNCTIONS=_zfdk_draw,_zfdk_picture,_zfdk_png,_zfdk_png_size,_zfdk_fit,_malloc,_free"
         "-sEXPORTED_RUNTIME_METHODS=UTF8ToString,HEAPU8")
-    zfdk_page_script(playground link_data.js picture_fit.js playground.js)
+    zfdk_page_script(playground link_data.js picture_fit.js download.js playground.js)
     set(from ${ZFDK_PAGE_SOURCE})
     set(script ${PROJECT_BINARY_DIR}/page/playground.min.js)
     add_custom_command(OUTPUT ${ZFDK_SITE}/playground.html

@@ -2,15 +2,6 @@
 // download, a recording to watch from a #rec= link or a file opened or dropped, a link to
 // share the session, and a new game; plainly why when a recording cannot be played.
 "use strict";
-function download(blob, name) {
-    const a = document.createElement("a");
-    a.href = URL.createObjectURL(blob);
-    a.download = name;
-    document.body.appendChild(a);
-    a.click();
-    a.remove();
-    setTimeout(() => URL.revokeObjectURL(a.href), 1000);
-}
 $("recording").addEventListener("click", () => {
     download(new Blob([window.zfdk.recording()], {type: "text/plain"}),
              document.body.dataset.program + "-session.input");

@@ -221,13 +221,7 @@
             return;
         }
         const bytes = program.HEAPU8.slice(at, at + program._zfdk_png_size());
-        const a = document.createElement("a");
-        a.href = URL.createObjectURL(new Blob([bytes], {type: "image/png"}));
-        a.download = "playground.png";
-        document.body.appendChild(a);
-        a.click();
-        a.remove();
-        setTimeout(() => URL.revokeObjectURL(a.href), 1000);
+        download(new Blob([bytes], {type: "image/png"}), "playground.png");
     });
 
     window.zfdk = {
