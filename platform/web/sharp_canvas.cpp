@@ -7,11 +7,6 @@
 namespace pc {
 namespace {
 
-// 0xAARRGGBB as the bytes R, G, B, A of a little-endian word.
-uint32_t canvas_order(uint32_t c) {
-    return (c & 0xff00ff00u) | ((c >> 16) & 0xffu) | ((c & 0xffu) << 16);
-}
-
 // Each channel (a (16 - w) + b w) / 16, rounded down; two channels a lane, none overflowing.
 uint32_t blend(uint32_t a, uint32_t b, uint32_t w) {
     constexpr uint32_t kLanes = 0x00ff00ffu;

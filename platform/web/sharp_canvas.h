@@ -13,6 +13,11 @@
 
 namespace pc {
 
+// 0xAARRGGBB as the bytes R, G, B, A of a little-endian word, a canvas's byte order.
+inline uint32_t canvas_order(uint32_t argb) {
+    return (argb & 0xff00ff00u) | ((argb >> 16) & 0xffu) | ((argb & 0xffu) << 16);
+}
+
 class SharpCanvas {
 public:
     // A canvas of 320 k x 240 s pixels (k columns a picture column, s rows of the picture at

@@ -38,10 +38,11 @@ EM_JS(void, js_present, (const uint32_t* pixels, int width, int height, const in
 });
 
 // The picture in the CRT look as the core draws it: the canvas's width x height device pixels
-// (0xAARRGGBB), of which the `count` rectangles at `rects` (x, y, w, h each) changed.
+// in the canvas's byte order, of which the `count` rectangles at `rects` (x, y, w, h each)
+// changed.
 EM_JS(void, js_frame, (const uint32_t* pixels, int width, int height, const int* rects, int count), {
-    Module.zfdkHost.frame(HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height), width,
-                          height, HEAP32.slice(rects >> 2, (rects >> 2) + 4 * count));
+    Module.zfdkHost.frame(HEAPU8.subarray(pixels, pixels + 4 * width * height), width, height,
+                          HEAP32.subarray(rects >> 2, (rects >> 2) + 4 * count));
 });
 
 EM_JS(void, js_show, (int shown), {
@@ -268,14 +269,25 @@ private:
         const size_t size = static_cast<size_t>(rect_.w) * static_cast<size_t>(rect_.h);
         if (pixels_.size() != size) {
             pixels_ = std::vector<uint32_t>(size);
+            canvas_ = std::vector<uint32_t>(size);
         }
         const FrameImage image{pixels_.data(), rect_.w, rect_.h, rect_.w * 4};
         const std::vector<ViewRect>& written = frame_.draw(argb, changes, image, rect_);
         static_assert(sizeof(ViewRect) == 4 * sizeof(int));
-        if (!written.empty()) {
-            js_frame(pixels_.data(), rect_.w, rect_.h, &written.front().x,
-                     static_cast<int>(written.size()));
+        if (written.empty()) {
+            return;
         }
+        // Into the canvas's byte order apart, as the rectangles may overlap.
+        for (const ViewRect& r : written) {
+            for (int y = r.y; y < r.y + r.h; ++y) {
+                const size_t at = static_cast<size_t>(y) * static_cast<size_t>(rect_.w) +
+                                  static_cast<size_t>(r.x);
+                std::transform(pixels_.begin() + at, pixels_.begin() + at + r.w,
+                               canvas_.begin() + at, canvas_order);
+            }
+        }
+        js_frame(canvas_.data(), rect_.w, rect_.h, &written.front().x,
+                 static_cast<int>(written.size()));
     }
 
     // The page reports all buttons held; the core hears each change. A finger's or a pen's
@@ -304,7 +316,8 @@ private:
     double ppp_ = 1.0;
     bool crt_ = false;
     CpuFrame frame_;
-    std::vector<uint32_t> pixels_;  // the CRT look's canvas
+    std::vector<uint32_t> pixels_;  // the CRT look's canvas as drawn (0xAARRGGBB)
+    std::vector<uint32_t> canvas_;  // and in the canvas's byte order
 };
 
 }  // namespace

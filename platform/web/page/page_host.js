@@ -27,8 +27,6 @@ function presented() {
         presentedAt.push(performance.now());
     }
 }
-// 0xAARRGGBB as a canvas's bytes R, G, B, A.
-const rgba = (c) => (c & 0xff00ff00) | ((c >> 16) & 0xff) | ((c & 0xff) << 16);
 let finished = false;
 const out = [];  // the program's stdout, line by line (the runtime hands over whole lines)
 let credits = null;
@@ -45,25 +43,15 @@ const host = {
             put(bytes, width, height, rects);
         }
     },
-    // The picture in the CRT look, width x height device pixels in 32-bit colour, of which
-    // the rectangles in `rects` (x, y, w, h each) changed; one drawn for a canvas since
-    // resized is left out, as the core draws again for the new size.
-    frame(argb, width, height, rects) {
+    // The picture in the CRT look, the canvas's `bytes` for width x height device pixels, of
+    // which the rectangles in `rects` changed; one drawn for a canvas since resized is left
+    // out, as the core draws again for the new size.
+    frame(bytes, width, height, rects) {
         if (width !== canvas.width || height !== canvas.height) {
             return;
         }
         presented();
-        for (let k = 0; k < rects.length; k += 4) {
-            const [x, y, w, h] = rects.subarray(k, k + 4);
-            const part = new ImageData(w, h);
-            const out = new Uint32Array(part.data.buffer);
-            for (let j = 0; j < h; j++) {
-                for (let i = 0, at = (y + j) * width + x; i < w; i++) {
-                    out[j * w + i] = rgba(argb[at + i]);
-                }
-            }
-            context.putImageData(part, x, y);
-        }
+        put(bytes, width, height, rects);
     },
     mode(on) {
         graphics = on;

@@ -76,7 +76,7 @@ function alignCorner(ratio) {
     canvas.style.top = offset(r.top);
 }
 
-// The core's pixels of the sharp look, `bytes` (R, G, B, A) of a width x height canvas: the
+// The core's pixels of either look, `bytes` (R, G, B, A) of a width x height canvas: the
 // rectangles `rects` (x, y, w, h each). The browser then paints and composes only those.
 function put(bytes, width, height, rects) {
     const image = new ImageData(new Uint8ClampedArray(bytes.buffer, bytes.byteOffset,
