@@ -10,8 +10,10 @@
 // the two starts first alternates from round to round. Prints a Markdown table, one row per
 // round, the same by kind of process, and the median ratio. With "circling" both pages also
 // get the pointer circling with the button held (a player aiming), whose delivery costs both
-// browsers alike. Not a test: figures depend on the machine.
-//   node bench/web_cpu.js [SITE_DIR] [ROUNDS] [SECONDS] [WIDTHxHEIGHT] [circling]
+// browsers alike. With "desynchronized" the bare page's canvas is desynchronized as the game
+// page's is, which spares it the page's frame per picture too. Not a test: figures depend on
+// the machine.
+//   node bench/web_cpu.js [SITE_DIR] [ROUNDS] [SECONDS] [WIDTHxHEIGHT] [circling] [desynchronized]
 //   (after `make web` and `cd tests/web && npm ci`)
 "use strict";
 const fs = require("fs");
@@ -24,7 +26,8 @@ const site = process.argv[2] || path.join(root, "build-web/site");
 const rounds = Number(process.argv[3] || 5);
 const seconds = Number(process.argv[4] || 15);
 const [viewWidth, viewHeight] = (process.argv[5] || "1024x768").split("x").map(Number);
-const circling = process.argv[6] === "circling";
+const circling = process.argv.slice(6).includes("circling");
+const desynchronized = process.argv.slice(6).includes("desynchronized");
 const settleMs = 3000;
 const ticks = 100;  // USER_HZ: the unit of /proc/PID/stat's times on Linux
 
@@ -39,7 +42,7 @@ const q = new URLSearchParams(location.search);
 const canvas = document.querySelector("canvas");
 canvas.style.width = q.get("w") + "px";
 canvas.style.height = q.get("h") + "px";
-const context = canvas.getContext("2d");
+const context = canvas.getContext("2d", {desynchronized: q.get("d") === "1"});
 const image = context.createImageData(320, 200);
 const pixels = new Uint32Array(image.data.buffer);
 pixels.fill(0xff000000);
@@ -159,7 +162,7 @@ async function round(base, gameFirst) {
     await game.page.keyboard.press("Space");
     await game.page.waitForFunction(() => window.zfdk.pictures() >= 2);
     const gameBox = await canvasBox(game.page, "#screen");
-    await plain.page.goto(`${base}/bare.html?w=${gameBox.w}&h=${gameBox.h}`);
+    await plain.page.goto(`${base}/bare.html?w=${gameBox.w}&h=${gameBox.h}&d=${desynchronized ? 1 : 0}`);
     const plainBox = await canvasBox(plain.page, "canvas");
 
     const until = Date.now() + settleMs + seconds * 1000 + 500;

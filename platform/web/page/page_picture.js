@@ -14,7 +14,11 @@ const terminal = document.getElementById("terminal");
 const status = document.getElementById("status");
 const $ = (id) => document.getElementById(id);
 
-const context = canvas.getContext("2d");
+// Desynchronized: the canvas hands its pictures to the compositor by itself, so a picture put
+// does not make the browser run the whole page's frame (its lifecycle and commit on the main
+// thread, the compositor's frame after it). That frame was most of what showing a picture cost
+// the browser, more than the program's own work (docs/BENCHMARKS.md). The pixels are the same.
+const context = canvas.getContext("2d", {desynchronized: true});
 
 // Laid out once the program can tell the fit, when its runtime is up (page_start.js).
 let fits = false;
