@@ -3,7 +3,7 @@
 // into its canvas (the CRT look as the core's CpuFrame draws it here) and queues the player's
 // pointer, buttons and keys; this side hands them to the core and waits by giving the browser
 // its turn (ASYNCIFY). The page reads back the session's input, the last picture shown, their
-// count and their --frame-hashes lines, and learns the program's end.
+// count and, of a watched recording, their --frame-hashes lines, and learns the program's end.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -51,6 +51,11 @@ EM_JS(void, js_show, (int shown), {
 
 EM_JS(void, js_show_pointer, (int shown), {
     Module.zfdkHost.pointerShown(shown != 0);
+});
+
+// Whether the page hands the program a recording to watch (Module.zfdkWatch).
+EM_JS(int, js_watching, (), {
+    return Module.zfdkWatch ? 1 : 0;
 });
 
 EM_JS(void, js_ended, (int status), {
@@ -137,7 +142,8 @@ EMSCRIPTEN_KEEPALIVE int zfdk_pictures() {
     return g_pictures;
 }
 
-// A line "NNNNNN HHHHHHHHHHHHHHHH" per picture shown so far, as --frame-hashes writes them.
+// A line "NNNNNN HHHHHHHHHHHHHHHH" per picture shown so far, as --frame-hashes writes them, while
+// the page plays a recording; none in play.
 EMSCRIPTEN_KEEPALIVE const char* zfdk_frame_hashes() {
     return g_frame_hashes.c_str();
 }
@@ -325,12 +331,16 @@ private:
 std::unique_ptr<WindowSystem> open_window_system(const WindowOptions&, WindowCore& core,
                                                  std::string&) {
     // The page keeps the session's input and its last picture for its buttons and its tests.
+    // The frame hashes are for comparing a watched recording with a native replay of it; in
+    // play, hashing every picture would be a sixth of the program's work per frame.
     set_recorder([](const InputEvent& event) { g_recording += format_input(event) + "\n"; });
-    add_show_listener([](const Machine& m) {
+    add_show_listener([hashes = js_watching() != 0](const Machine& m) {
         std::copy_n(m.video.begin(), kScreenWidth * kScreenHeight, g_picture);
         std::copy(m.dac.begin(), m.dac.end(), g_picture + kScreenWidth * kScreenHeight);
         ++g_pictures;
-        g_frame_hashes += frame_hash_line(static_cast<unsigned>(g_pictures), m) + "\n";
+        if (hashes) {
+            g_frame_hashes += frame_hash_line(static_cast<unsigned>(g_pictures), m) + "\n";
+        }
     });
     return std::make_unique<WebWindow>(core);
 }

@@ -172,6 +172,7 @@ window.zfdk = {
                 palette: program.HEAPU8.slice(at + W * H, at + W * H + 768)};
     },
     pictures: () => (started ? program._zfdk_pictures() : 0),
+    // Of a recording watched: a --frame-hashes line per picture; none in play.
     frameHashes: () => (started ? program.UTF8ToString(program._zfdk_frame_hashes()) : ""),
     status: () => said,
     credits: () => credits,
