@@ -27,7 +27,8 @@ int16_t to_coord(float v) {
 
 using pinned::kTurn;
 
-// The table's sines and cosines in two rows, so that a run of counters loads each row whole.
+// The table's sines and cosines in two rows, so that a block of counters loads its sines, and
+// its cosines, as runs of neighbours.
 struct Rows {
     double sin[kTurn];
     double cos[kTurn];
