@@ -27,33 +27,72 @@ int16_t to_coord(float v) {
 
 using pinned::kTurn;
 
-// Points from..to - 1 of the table. The coordinates of a block are worked out first, then
+// The table's sines and cosines in two rows, so that a block of counters loads its sines, and
+// its cosines, as runs of neighbours.
+struct Rows {
+    double sin[kTurn];
+    double cos[kTurn];
+};
+
+const Rows& rows() {
+    static const Rows r = [] {
+        Rows split{};
+        const pinned::SinCos* t = pinned::turn();
+        for (int k = 0; k < kTurn; ++k) {
+            split.sin[k] = t[k].sin;
+            split.cos[k] = t[k].cos;
+        }
+        return split;
+    }();
+    return r;
+}
+
+// Points from..to - 1 of the table. The window offsets of a block are worked out first, then
 // plotted in counter order. Every block works out a whole kBlock points, the last one those
 // that end with the table's end where fewer are left: a loop of a fixed count the compiler runs
 // several points wide at -O2 as at -O3 (one whose count varies it widens only at -O3).
-void table_points(uint8_t* w, const pinned::SinCos* t, int from, int to, int16_t x1, int16_t y1,
-                  int16_t rx, int16_t ry, uint16_t farbe) {
+// kOnScreen: every point is known to be on the screen, so none is tested.
+template <bool kOnScreen>
+void table_points(uint8_t* w, const Rows& t, int from, int to, int16_t x1, int16_t y1, int16_t rx,
+                  int16_t ry, uint16_t farbe) {
     constexpr int kBlock = 64;
     static_assert(kBlock <= kTurn);
-    int32_t xs[kBlock];
-    int32_t ys[kBlock];
+    int32_t at[kBlock];
     for (int k = from; k < to; k += kBlock) {
         const int n = to - k < kBlock ? to - k : kBlock;
         const int start = k < kTurn - kBlock ? k : kTurn - kBlock;
         for (int j = 0; j < kBlock; ++j) {
             // Rounded to single precision on purpose: 109.99999... becomes 110 before truncation.
-            xs[j] = to_coord(static_cast<float>(t[start + j].sin * rx + x1));
-            ys[j] = to_coord(static_cast<float>(t[start + j].cos * ry + y1));
+            // |v| < 65536, so the truncation is always representable. to_coord leaves a value on
+            // the screen as it is and turns every other into one off it, so testing the 32-bit
+            // value is punkt's test of to_coord's.
+            const auto x = static_cast<int32_t>(static_cast<float>(t.sin[start + j] * rx + x1));
+            const auto y = static_cast<int32_t>(static_cast<float>(t.cos[start + j] * ry + y1));
+            const bool on = static_cast<uint32_t>(x) < static_cast<uint32_t>(raster::kWidth) &&
+                            static_cast<uint32_t>(y) < static_cast<uint32_t>(raster::kHeight);
+            at[j] = kOnScreen || on ? x + raster::kWidth * y : -1;
         }
-        // punkt's test without a branch: a dropped point goes to a byte off the screen.
-        uint8_t dropped = 0;
-        for (int j = k - start; j < k - start + n; ++j) {
-            const auto px = static_cast<uint16_t>(xs[j]);
-            const auto py = static_cast<uint16_t>(ys[j]);
-            const bool on = px < raster::kWidth && py < raster::kHeight;
-            *(on ? w + px + raster::kWidth * py : &dropped) = static_cast<uint8_t>(farbe);
+        if constexpr (kOnScreen) {
+            for (int j = k - start; j < k - start + n; ++j) {
+                w[at[j]] = static_cast<uint8_t>(farbe);
+            }
+        } else {
+            for (int j = k - start; j < k - start + n; ++j) {
+                if (at[j] >= 0) {
+                    w[at[j]] = static_cast<uint8_t>(farbe);
+                }
+            }
         }
     }
+}
+
+// Whether every point of the table lands on the screen. |sin| and |cos| are at most 1 and every
+// rounding on the way (product, sum, single precision, truncation) keeps order and the whole
+// numbers at the ends, so a point lies within the radius of the centre on each axis.
+bool on_screen(int16_t x1, int16_t y1, int16_t rx, int16_t ry) {
+    const int32_t ax = rx < 0 ? -rx : rx;
+    const int32_t ay = ry < 0 ? -ry : ry;
+    return x1 - ax >= 0 && x1 + ax < raster::kWidth && y1 - ay >= 0 && y1 + ay < raster::kHeight;
 }
 
 // Counters from the first turn come from the table; an arc of more than 360 degrees computes
@@ -61,11 +100,14 @@ void table_points(uint8_t* w, const pinned::SinCos* t, int from, int to, int16_t
 // integer counter runs through the same values and comparisons as the float one.
 void curve(int16_t x1, int16_t y1, int16_t rx, int16_t ry, double end, uint16_t farbe) {
     uint8_t* const w = raster::window();
-    const pinned::SinCos* t = pinned::turn();
     int k = 1;
     const int in_table = end < kTurn ? static_cast<int>(std::ceil(end)) : kTurn;
     if (k < in_table) {
-        table_points(w, t, k, in_table, x1, y1, rx, ry, farbe);
+        if (on_screen(x1, y1, rx, ry)) {
+            table_points<true>(w, rows(), k, in_table, x1, y1, rx, ry, farbe);
+        } else {
+            table_points<false>(w, rows(), k, in_table, x1, y1, rx, ry, farbe);
+        }
         k = in_table;
     }
     for (; k < end; ++k) {
