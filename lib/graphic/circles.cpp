@@ -72,15 +72,9 @@ void table_points(uint8_t* w, const Rows& t, int from, int to, int16_t x1, int16
                             static_cast<uint32_t>(y) < static_cast<uint32_t>(raster::kHeight);
             at[j] = kOnScreen || on ? x + raster::kWidth * y : -1;
         }
-        if constexpr (kOnScreen) {
-            for (int j = k - start; j < k - start + n; ++j) {
+        for (int j = k - start; j < k - start + n; ++j) {
+            if (kOnScreen || at[j] >= 0) {
                 w[at[j]] = static_cast<uint8_t>(farbe);
-            }
-        } else {
-            for (int j = k - start; j < k - start + n; ++j) {
-                if (at[j] >= 0) {
-                    w[at[j]] = static_cast<uint8_t>(farbe);
-                }
             }
         }
     }

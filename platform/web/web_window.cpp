@@ -332,7 +332,7 @@ std::unique_ptr<WindowSystem> open_window_system(const WindowOptions&, WindowCor
                                                  std::string&) {
     // The page keeps the session's input and its last picture for its buttons and its tests.
     // The frame hashes are for comparing a watched recording with a native replay of it; in
-    // play, hashing every picture would be a sixth of the program's work per frame.
+    // play, hashing every picture would be a large share of the program's work per frame.
     set_recorder([](const InputEvent& event) { g_recording += format_input(event) + "\n"; });
     add_show_listener([hashes = js_watching() != 0](const Machine& m) {
         std::copy_n(m.video.begin(), kScreenWidth * kScreenHeight, g_picture);

@@ -12,9 +12,13 @@
 #include "graphic/pinned_sine.h"
 #include "platform/machine/machine.h"
 #include "platform/pc.h"
+#include "support/dice.h"
 #include "support/screen_test.h"
 
 namespace {
+
+using zfdk_test::Dice;
+using zfdk_test::env_count;
 
 // Single precision, truncated; outside 16 bits the x87's -32768, which punkt drops.
 int16_t reference_coord(double v) {
@@ -30,21 +34,6 @@ void reference_curve(int16_t x1, int16_t y1, int16_t rx, int16_t ry, double end,
         punkt(reference_coord(sc.sin * rx + x1), reference_coord(sc.cos * ry + y1), farbe);
     }
 }
-
-class Dice {
-public:
-    explicit Dice(uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 1) {}
-    uint32_t next() {
-        s_ = s_ * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<uint32_t>(s_ >> 33);
-    }
-    int in(int lo, int hi) {  // lo ... hi inclusive
-        return lo + static_cast<int>(next() % static_cast<uint32_t>(hi - lo + 1));
-    }
-
-private:
-    uint64_t s_;
-};
 
 struct Curve {
     int16_t x, y, rx, ry, grad;
@@ -89,11 +78,6 @@ Curve random_curve(Dice& d) {
     c.farbe = static_cast<uint16_t>(d.next());
     c.kind = d.in(0, 2);
     return c;
-}
-
-int env_count(const char* name, int fallback) {
-    const char* v = std::getenv(name);
-    return v != nullptr ? std::atoi(v) : fallback;
 }
 
 class CirclesRandom : public zfdk_test::ScreenTest {};

@@ -14,9 +14,13 @@
 #include "graphic/line_walk.h"
 #include "platform/machine/machine.h"
 #include "platform/pc.h"
+#include "support/dice.h"
 #include "support/screen_test.h"
 
 namespace {
+
+using zfdk_test::Dice;
+using zfdk_test::env_count;
 
 struct Corner {
     int16_t x;
@@ -44,21 +48,6 @@ void reference_dreieck(Corner p1, Corner p2, Corner p3, uint16_t farbe) {
     reference_fan(p1, p2, p3, farbe);
     reference_fan(p2, p3, p1, farbe);
 }
-
-class Dice {
-public:
-    explicit Dice(uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 1) {}
-    uint32_t next() {
-        s_ = s_ * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<uint32_t>(s_ >> 33);
-    }
-    int in(int lo, int hi) {  // lo ... hi inclusive
-        return lo + static_cast<int>(next() % static_cast<uint32_t>(hi - lo + 1));
-    }
-
-private:
-    uint64_t s_;
-};
 
 int16_t clamp16(int v) {
     return static_cast<int16_t>(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
@@ -123,11 +112,6 @@ std::array<Corner, 3> extreme_triangle(Dice& d) {
         c = {coordinate(), coordinate()};
     }
     return t;
-}
-
-int env_count(const char* name, int fallback) {
-    const char* v = std::getenv(name);
-    return v != nullptr ? std::atoi(v) : fallback;
 }
 
 class TrianglesRandom : public zfdk_test::ScreenTest {
