@@ -8,7 +8,14 @@
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
 source "$here/../../tools/windows/wine.bash"
-ctest --test-dir "$2" --output-on-failure -j "$(nproc)"
+rm -f "$2/wine-restarts.log"
+status=0
+ctest --test-dir "$2" --output-on-failure -j "$(nproc)" || status=$?
+if [ -f "$2/wine-restarts.log" ]; then
+    echo "Programs wine ended before they ran, started again:"
+    cat "$2/wine-restarts.log"
+fi
+[ "$status" -eq 0 ] || exit "$status"
 bash "$here/hashes.sh" "$1" "$2"
 bash "$here/libretro.sh" "$1" "$2"
 bash "$here/session.sh" "$1" "$2"
