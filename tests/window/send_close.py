@@ -11,4 +11,6 @@ delete = d.intern_atom("WM_DELETE_WINDOW")
 message = protocol.event.ClientMessage(
     window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
 window.send_event(message, event_mask=X.NoEventMask)
-d.flush()
+# A round trip, not a flush: the script may end before the server has taken the message in,
+# and on a busy machine about one close in ten was lost so.
+d.sync()
